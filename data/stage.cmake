@@ -1,0 +1,5 @@
+file(MAKE_DIRECTORY "${DST}")
+file(COPY "${SRC}/" DESTINATION "${DST}"
+    PATTERN "CMakeLists.txt" EXCLUDE
+    PATTERN "stage.cmake" EXCLUDE
+    PATTERN "desktop" EXCLUDE)

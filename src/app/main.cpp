@@ -1,0 +1,11 @@
+#include "shell/Main.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (!Main(QApplication::arguments().mid(1)))
+        return 0;
+    return QApplication::exec();
+}

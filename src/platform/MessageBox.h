@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// Modal message boxes with an icon and a fixed set of buttons. An empty title shows the
+// program's name. Tests queue the answers and read back what was shown; in test mode nothing
+// blocks, and a box without a queued answer takes its safest answer (No, or Cancel).
+namespace MessageBox {
+
+enum class Icon { None, Information, Exclamation, Question, Stop };
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+Answer show(const QString &text, const QString &title, Icon icon, Buttons buttons = Buttons::Ok,
+            QWidget *parent = nullptr);
+
+struct Shown {
+    QString text;
+    QString title;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+};
+
+void setTestMode(bool on);
+void queueAnswer(Answer answer);
+QList<Shown> shown();
+void clearShown();
+int pendingAnswers();
+
+} // namespace MessageBox

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <random>
+
+// The program's one uniform pseudo-random generator, seeded from the time of day.
+// Tests seed it to get repeatable sequences.
+class RandomSource
+{
+public:
+    static RandomSource &instance();
+
+    // 0 <= r < 1
+    double next();
+    // A whole number in [0, bound), bound > 0.
+    int nextBelow(int bound);
+    void seed(quint64 value);
+
+private:
+    RandomSource();
+    std::mt19937_64 m_engine;
+};

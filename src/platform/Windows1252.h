@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The single-byte code page of every text file the program reads and writes.
+// Decoding is total: each of the 256 bytes maps to one character (the five bytes the code page
+// leaves undefined map to the C1 controls of the same value, as Windows does), so any file reads.
+// Encoding writes "?" for a character the code page cannot hold.
+namespace Windows1252 {
+
+QString decode(QByteArrayView bytes);
+QByteArray encode(QStringView text);
+// Appends the encoded text to out, avoiding a temporary for writers that build one large buffer.
+void encodeAppend(QStringView text, QByteArray &out);
+// True when every character of text can be written to a file unchanged.
+bool canEncode(QStringView text);
+
+} // namespace Windows1252

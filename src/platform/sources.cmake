@@ -1,0 +1,13 @@
+# The thin layer over the operating system. Core pieces need QtCore only.
+target_sources(wordfolio_core PRIVATE
+    platform/ProgramFolder.cpp platform/ProgramFolder.h
+    platform/ProgramLauncher.cpp platform/ProgramLauncher.h
+    platform/RandomSource.cpp platform/RandomSource.h
+    platform/SettingsStore.cpp platform/SettingsStore.h
+    platform/SystemLanguage.cpp platform/SystemLanguage.h
+    platform/Windows1252.cpp platform/Windows1252.h
+)
+target_sources(wordfolio_ui PRIVATE
+    platform/FileDialog.cpp platform/FileDialog.h
+    platform/MessageBox.cpp platform/MessageBox.h
+)

@@ -1,0 +1,11 @@
+#include "Main.h"
+
+bool Main(const QStringList &)
+{
+    return true;
+}
+
+bool OfferSettingsRepair()
+{
+    return false;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+// The start-up routine of Dictionary: sets the interface language, reads the settings, creates
+// the main window and puts a dictionary in front of the user. arguments are the process's
+// arguments without the program name. Returns false when start-up ended the program (the user
+// took the settings repair); otherwise the caller runs the event loop.
+bool Main(const QStringList &arguments);
+
+// The failure path of start-up and of the dialogs that read settings while loading: offers to
+// reset every option and the symbols. Returns true when the user accepted; the process then
+// ends at once (see Process::setExitHandler for tests).
+bool OfferSettingsRepair();

@@ -1,0 +1,9 @@
+# Application shell: state, settings, start-up, main window and its dialogs.
+target_sources(wordfolio_core PRIVATE
+    shell/AppState.cpp shell/AppState.h
+    shell/SettingValue.cpp shell/SettingValue.h
+    shell/Settings.cpp shell/Settings.h
+)
+target_sources(wordfolio_ui PRIVATE
+    shell/Main.cpp shell/Main.h
+)

@@ -1,0 +1,8 @@
+#include "TourWindow.h"
+
+TourWindow::TourWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Wordfolio Tour"));
+}

@@ -1,0 +1,96 @@
+#include "TestEnvironment.h"
+
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/SettingsStore.h"
+#include "platform/SystemLanguage.h"
+#include "shell/AppState.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> &root()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+
+QString sub(const QString &name)
+{
+    return root()->filePath(name);
+}
+
+} // namespace
+
+namespace TestEnvironment {
+
+void prepareProcess()
+{
+    root() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/wordfolio-test-XXXXXX"));
+    Q_ASSERT(root()->isValid());
+    for (const char *name : {"home", "config", "data", "cache", "program"})
+        QDir().mkpath(sub(QString::fromLatin1(name)));
+    qputenv("HOME", QFile::encodeName(sub(QStringLiteral("home"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sub(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(sub(QStringLiteral("data"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(sub(QStringLiteral("cache"))));
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, sub(QStringLiteral("config")));
+}
+
+void prepareApplication()
+{
+    ProgramFolder::setOverride(programFolder());
+    MessageBox::setTestMode(true);
+    FileDialog::setTestMode(true);
+    ProgramLauncher::setRecording(true);
+}
+
+void reset()
+{
+    SettingsStore::deleteAll();
+    QDir program(programFolder());
+    program.removeRecursively();
+    QDir().mkpath(programFolder());
+    MessageBox::clearShown();
+    FileDialog::clear();
+    ProgramLauncher::setRecording(true);
+    ProgramLauncher::clearRecordedLaunches();
+    SystemLanguage::setLocaleOverride(QLocale(QLocale::English, QLocale::UnitedStates));
+    App() = AppState{};
+}
+
+void cleanup()
+{
+    root().reset();
+}
+
+QString rootPath()
+{
+    return root()->path();
+}
+
+QString programFolder()
+{
+    return sub(QStringLiteral("program"));
+}
+
+QString configFilePath()
+{
+    return sub(QStringLiteral("config/Wordfolio/Wordfolio.conf"));
+}
+
+QString dataFile(const QString &name)
+{
+    return QStringLiteral(WORDFOLIO_TEST_DATA_DIR "/") + name;
+}
+
+} // namespace TestEnvironment

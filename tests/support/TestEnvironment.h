@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The throw-away environment every test runs in: a temporary home, configuration and data
+// folder (so the real settings store is never touched), a temporary program folder, and the
+// platform seams in test mode (message boxes and file dialogs answer from queues, no program
+// is started).
+namespace TestEnvironment {
+
+// Before QApplication exists: point HOME and the XDG folders at a temporary folder.
+void prepareProcess();
+// After QApplication exists: switch the platform seams to test mode.
+void prepareApplication();
+// Between test classes, and whenever a test wants a clean slate: empties the settings store,
+// the program folder and the seams, and resets the application state.
+void reset();
+void cleanup();
+
+QString rootPath();
+QString programFolder();
+QString configFilePath();
+// A fixture of tests/data.
+QString dataFile(const QString &name);
+
+} // namespace TestEnvironment

@@ -1,0 +1,62 @@
+#include "TestMain.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QList>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Entry {
+    const char *name;
+    TestRegistry::Factory factory;
+};
+
+QList<Entry> &entries()
+{
+    static QList<Entry> list;
+    return list;
+}
+
+} // namespace
+
+bool TestRegistry::add(const char *name, Factory factory)
+{
+    entries().append({name, std::move(factory)});
+    return true;
+}
+
+// Usage: test_<area> [-class <Name>] [QTest options...]
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestEnvironment::prepareProcess();
+    QApplication app(argc, argv);
+    TestEnvironment::prepareApplication();
+
+    QByteArray only;
+    QList<char *> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-class") == 0 && i + 1 < argc) {
+            only = argv[++i];
+            continue;
+        }
+        args.append(argv[i]);
+    }
+
+    int failed = 0;
+    for (const Entry &entry : entries()) {
+        if (!only.isEmpty() && only != entry.name)
+            continue;
+        TestEnvironment::reset();
+        std::unique_ptr<QObject> test = entry.factory();
+        failed += QTest::qExec(test.get(), int(args.size()), args.data());
+    }
+    TestEnvironment::cleanup();
+    std::printf("%s: %d test function(s) failed\n", argv[0], failed);
+    return failed == 0 ? 0 : 1;
+}
