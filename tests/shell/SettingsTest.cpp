@@ -1,0 +1,138 @@
+#include "TestEnvironment.h"
+#include "TestMain.h"
+
+#include "platform/SettingsStore.h"
+#include "platform/SystemLanguage.h"
+#include "shell/Settings.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<bool>)
+Q_DECLARE_METATYPE(std::optional<qint16>)
+
+class SettingsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::reset();
+    }
+
+    void interpretations_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<bool>>("boolean");
+        QTest::addColumn<std::optional<qint16>>("integer");
+        QTest::addColumn<bool>("equalsOne");
+
+        using B = std::optional<bool>;
+        using I = std::optional<qint16>;
+        QTest::newRow("True") << QStringLiteral("True") << B(true) << I() << false;
+        QTest::newRow("false any case") << QStringLiteral("false") << B(false) << I() << false;
+        QTest::newRow("0") << QStringLiteral("0") << B(false) << I(0) << false;
+        QTest::newRow("1") << QStringLiteral("1") << B(true) << I(1) << true;
+        QTest::newRow("-1") << QStringLiteral("-1") << B(true) << I(-1) << false;
+        QTest::newRow("blanks around") << QStringLiteral(" 1 ") << B(true) << I(1) << true;
+        QTest::newRow("fraction rounds half to even") << QStringLiteral("2.5") << B(true) << I(2) << false;
+        QTest::newRow("1.0 is one") << QStringLiteral("1.0") << B(true) << I(1) << true;
+        QTest::newRow("beyond 16 bits") << QStringLiteral("40000") << B(true) << I() << false;
+        QTest::newRow("text") << QStringLiteral("x") << B() << I() << false;
+        QTest::newRow("empty") << QString() << B() << I() << false;
+        QTest::newRow("number with junk") << QStringLiteral("12abc") << B() << I() << false;
+    }
+
+    void interpretations()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<bool>, boolean);
+        QFETCH(std::optional<qint16>, integer);
+        QFETCH(bool, equalsOne);
+        QCOMPARE(SettingValue::toBoolean(text), boolean);
+        QCOMPARE(SettingValue::toInt16(text), integer);
+        QCOMPARE(SettingValue::equalsOne(text), equalsOne);
+    }
+
+    void missingKeyGivesTheDefaultAndCreatesNothing()
+    {
+        QCOMPARE(Settings::Top.toSingle(), 1000.0f);
+        QCOMPARE(Settings::WindowState.toInt16(), qint16(2));
+        QCOMPARE(Settings::FontName.text(), QStringLiteral("MS Sans Serif"));
+        QVERIFY(!Settings::FontBold.toBoolean());
+        QVERIFY(Settings::ShowGrid.toBoolean());
+        QVERIFY(Settings::ShowToolbar1.toBoolean());
+        QVERIFY(Settings::ShowSF.equalsOne());
+        QVERIFY(Settings::PicturePath.text().isEmpty());
+        QVERIFY(!Settings::Top.isStored());
+        QVERIFY(!QFile::exists(TestEnvironment::configFilePath()));
+    }
+
+    void storedTextIsReadByEachCallerInItsOwnWay()
+    {
+        // ShowSF "True" is on for a boolean read but off for the start-up test, which wants 1.
+        Settings::ShowSF.write(QStringLiteral("True"));
+        QVERIFY(Settings::ShowSF.toBoolean());
+        QVERIFY(!Settings::ShowSF.equalsOne());
+
+        Settings::Top.write(QStringLiteral("wide"));
+        QVERIFY_THROWS_EXCEPTION(SettingValueError, Settings::Top.toSingle());
+        QVERIFY(!Settings::Top.equalsOne());
+    }
+
+    void storedForms()
+    {
+        Settings::FontBold.writeBoolean(true);
+        Settings::ShowGrid.writeFlag(false);
+        Settings::Width.writeNumber(9000);
+        QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("FontBold"), {}),
+                 QStringLiteral("True"));
+        QCOMPARE(Settings::ShowGrid.text(), QStringLiteral("0"));
+        QCOMPARE(Settings::Width.text(), QStringLiteral("9000"));
+        QVERIFY(QFile::exists(TestEnvironment::configFilePath()));
+    }
+
+    void interfaceLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("stored"); // null: nothing stored
+        QTest::addColumn<int>("apl");
+
+        const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
+        const QLocale be(QLocale::Dutch, QLocale::Belgium);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("nl_NL") << nl << QString() << 1;
+        QTest::newRow("nl_BE") << be << QString() << 0;
+        QTest::newRow("en_US") << us << QString() << 0;
+        QTest::newRow("stored 1 wins") << us << QStringLiteral("1") << 1;
+        QTest::newRow("stored 0 wins") << nl << QStringLiteral("0") << 0;
+        QTest::newRow("stored 7") << nl << QStringLiteral("7") << 0;
+        QTest::newRow("stored x") << nl << QStringLiteral("x") << 0;
+    }
+
+    void interfaceLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, stored);
+        QFETCH(int, apl);
+        SystemLanguage::setLocaleOverride(locale);
+        if (!stored.isNull())
+            Settings::APL.write(stored);
+        QCOMPARE(int(Settings::readApl(SystemLanguage::defaultInterfaceLanguage())), apl);
+    }
+
+    void deleteAllRemovesEveryKey()
+    {
+        Settings::UserName.write(QStringLiteral("teacher"));
+        Settings::RecentFile(0).write(QStringLiteral("a.vcb"));
+        SettingsStore::deleteAll();
+        QVERIFY(!Settings::UserName.isStored());
+        QVERIFY(!Settings::RecentFile(0).isStored());
+    }
+};
+
+WORDFOLIO_TEST(SettingsTest);
+#include "SettingsTest.moc"
