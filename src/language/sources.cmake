@@ -1,1 +1,26 @@
-# Sources of src/language
+# The interface text tables: every caption and message in English and Dutch.
+target_sources(wordfolio_core PRIVATE
+    language/LanguageAware.h
+    language/LoadTexts.cpp language/LoadTexts.h
+    language/TextTable.h language/TextTables.h
+    language/AboutTexts.cpp language/AboutTexts.h
+    language/AssociateTexts.cpp language/AssociateTexts.h
+    language/ButtonTexts.cpp language/ButtonTexts.h
+    language/DictionaryTexts.cpp language/DictionaryTexts.h
+    language/FilterTexts.cpp language/FilterTexts.h
+    language/InputTexts.cpp language/InputTexts.h
+    language/MainTexts.cpp language/MainTexts.h
+    language/MenuTexts.cpp language/MenuTexts.h
+    language/MessageTexts.cpp language/MessageTexts.h
+    language/OptionsTexts.cpp language/OptionsTexts.h
+    language/PropertiesTexts.cpp language/PropertiesTexts.h
+    language/SearchTexts.cpp language/SearchTexts.h
+    language/SelectFileTexts.cpp language/SelectFileTexts.h
+    language/SplashTexts.cpp language/SplashTexts.h
+    language/SymbolEditorTexts.cpp language/SymbolEditorTexts.h
+    language/TestOptionsTexts.cpp language/TestOptionsTexts.h
+    language/TestResultsTexts.cpp language/TestResultsTexts.h
+    language/TestTexts.cpp language/TestTexts.h
+    language/TipTexts.cpp language/TipTexts.h
+    language/ToolbarsTexts.cpp language/ToolbarsTexts.h
+)

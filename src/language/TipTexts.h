@@ -1,0 +1,21 @@
+#pragma once
+
+#include "language/TextTable.h"
+
+// The tip of the day.
+struct TipTextsRecord
+{
+    QString caption;              // 0
+    QString cmdNextTip;           // 1
+    QString cmdTour;              // 2
+    QString lblDidYouKnow;        // 3
+    QString chkLoadTipsAtStartup; // 4
+};
+
+class TipTexts : public TextTable<TipTexts, TipTextsRecord, 5>
+{
+public:
+    static const Fields &fields();
+    // Fills both records; called by LoadInterfaceTexts().
+    static void fill();
+};
