@@ -8,7 +8,7 @@ struct AboutTextsRecord
     QString caption;       // 0
     QString lblUsername;   // 1
     QString versionPrefix; // 2
-    // Not catalogue rows: outside RowCount and row(), reached by name only.
+    // Not rows: outside RowCount and row(), reached by name only.
     QString lblWarning;    // the notice at the bottom of the box
 };
 

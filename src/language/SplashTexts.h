@@ -7,7 +7,7 @@ struct SplashTextsRecord
 {
     QString lblStatus;     // 0
     QString versionPrefix; // 1
-    // Not catalogue rows: outside RowCount and row(), reached by name only.
+    // Not rows: outside RowCount and row(), reached by name only.
     QString lblNotice1;    // the two notice lines
     QString lblNotice2;
 };

@@ -15,10 +15,10 @@ template<typename T>
 struct Table {
     using Type = T;
     const char *name;
-    int catalogueRows;
+    int rows;
 };
 
-// Every table with the number of rows its catalogue lists.
+// Every table with the number of texts it must hold.
 const auto allTables = std::make_tuple(
     Table<MessageTexts>{"MessageTexts", 34}, Table<MenuTexts>{"MenuTexts", 42},
     Table<ButtonTexts>{"ButtonTexts", 7}, Table<AboutTexts>{"AboutTexts", 3},
@@ -115,12 +115,12 @@ private Q_SLOTS:
     }
 
     // Row i is the i-th field of the record, for every row, and the table has exactly the
-    // catalogue's rows.
+    // expected number of rows.
     void rowsAreTheFieldsInOrder()
     {
         forEachTable([](const auto &table) {
             using T = typename std::decay_t<decltype(table)>::Type;
-            QCOMPARE(T::RowCount, table.catalogueRows);
+            QVERIFY2(T::RowCount == table.rows, table.name);
             QCOMPARE(int(T::fields().size()), T::RowCount);
             for (int language : {0, 1}) {
                 const auto &record = T::record(language);
@@ -136,8 +136,7 @@ private Q_SLOTS:
         });
     }
 
-    // The catalogue has no empty text and none with leading or trailing blanks, so any found
-    // here is a transcription fault.
+    // No text of the tables is empty or starts or ends with a blank; any found here is a slip.
     void everyTextFilledAndTrimmed()
     {
         forEachTable([](const auto &table) {
