@@ -1,1 +1,11 @@
 # Sources of src/document
+# Dictionary content, the open-document table and the .vcb file format: core, no windows.
+target_sources(wordfolio_core PRIVATE
+    document/DictionaryModel.cpp document/DictionaryModel.h
+    document/DictionaryTypes.h
+    document/DocumentSlot.h
+    document/DocumentSlots.cpp document/DocumentSlots.h
+    document/TestSelection.h
+    document/UndoRecord.h
+    document/VcbFormat.cpp document/VcbFormat.h
+)

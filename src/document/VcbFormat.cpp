@@ -1,0 +1,311 @@
+#include "VcbFormat.h"
+
+#include "platform/Windows1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr char kHeaderLine[] = "[Wordfolio File]";
+constexpr char kLanguagesLine[] = "[Languages]";
+constexpr char kDataLine[] = "[Data]";
+constexpr char kEofText[] = "[EOF]";
+constexpr char kLineEnd[] = "\r\n";
+constexpr qsizetype kSeparatorSize = VcbSeparator.size();
+// The part of the separator that every early cut in a cell has to contain.
+constexpr QLatin1String kSeparatorHead{"<-WF->"};
+constexpr QLatin1String kSeparatorHeadMended{"<-WF>"};
+
+// Walks the lines before the data. A line ends at LF; a CR right before the LF is not part of it.
+class LineReader
+{
+public:
+    explicit LineReader(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
+
+    bool next(QByteArrayView &line)
+    {
+        if (m_pos >= m_bytes.size())
+            return false;
+        const char *start = m_bytes.data() + m_pos;
+        const qsizetype left = m_bytes.size() - m_pos;
+        const auto *lf = static_cast<const char *>(std::memchr(start, '\n', size_t(left)));
+        qsizetype length = lf ? lf - start : left;
+        m_pos += lf ? length + 1 : length;
+        if (lf && length > 0 && start[length - 1] == '\r')
+            --length;
+        line = QByteArrayView(start, length);
+        return true;
+    }
+
+    // What follows the last line read.
+    QByteArrayView rest() const { return m_bytes.sliced(m_pos); }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_pos = 0;
+};
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// A decimal number with blanks around it: an optional sign, digits, an optional fraction.
+bool parseVersion(QByteArrayView line, double &version)
+{
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && isBlank(line[begin]))
+        ++begin;
+    while (end > begin && isBlank(line[end - 1]))
+        --end;
+    const QByteArrayView text = line.sliced(begin, end - begin);
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    qsizetype digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    if (digits == 0)
+        return false;
+    bool ok = false;
+    version = text.toByteArray().toDouble(&ok);
+    return ok;
+}
+
+// The next separator at or after from, or end.
+const char *findSeparator(const char *from, const char *end)
+{
+    const char *sep = VcbSeparator.data();
+    while (end - from >= kSeparatorSize) {
+        const auto *hit = static_cast<const char *>(std::memchr(from, sep[0], size_t(end - from - kSeparatorSize + 1)));
+        if (!hit)
+            break;
+        if (std::memcmp(hit, sep, size_t(kSeparatorSize)) == 0)
+            return hit;
+        from = hit + 1;
+    }
+    return end;
+}
+
+// True when at least count more separators follow from.
+bool hasSeparators(const char *from, const char *end, qsizetype count)
+{
+    while (count > 0) {
+        const char *hit = findSeparator(from, end);
+        if (hit == end)
+            return false;
+        from = hit + kSeparatorSize;
+        --count;
+    }
+    return true;
+}
+
+void readData(QByteArrayView data, int capacity, VcbReadResult &result)
+{
+    const qsizetype columns = result.headers.size();
+    const char *pos = data.data();
+    const char *const end = data.data() + data.size();
+    QStringList entry;
+    entry.reserve(columns);
+    while (true) {
+        if (result.entries.size() == capacity) {
+            if (hasSeparators(pos, end, columns - entry.size()))
+                result.status = VcbStatus::EntryLimit;
+            return;
+        }
+        const char *hit = findSeparator(pos, end);
+        if (hit == end)
+            return;
+        entry.append(Windows1252::decode(QByteArrayView(pos, hit - pos)));
+        pos = hit + kSeparatorSize;
+        if (entry.size() == columns) {
+            result.entries.append(std::move(entry));
+            entry = QStringList();
+            entry.reserve(columns);
+        }
+    }
+}
+
+// A line of the header must stay one line, or every line after it would shift.
+QString mendedLine(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+// A cell is cut at the first separator after its start, so it must not hold one, nor end in a
+// way that joins the separator written after it into an earlier one ("...<-WF->Next").
+bool cutsEarly(const QString &cell)
+{
+    if (!cell.contains(kSeparatorHead))
+        return false;
+    const QString written = cell + VcbSeparator;
+    return written.indexOf(VcbSeparator) != cell.size();
+}
+
+void appendLine(QByteArray &out, QStringView text)
+{
+    Windows1252::encodeAppend(text, out);
+    out.append(kLineEnd);
+}
+
+QByteArray serialize(const QString &lastSavedBy, const QStringList &headers, const QList<QStringList> &entries)
+{
+    const qsizetype columns = headers.size();
+    qsizetype size = 64 + lastSavedBy.size();
+    for (const QString &header : headers)
+        size += header.size() + 2;
+    for (const QStringList &entry : entries) {
+        for (qsizetype c = 0; c < std::min(columns, entry.size()); ++c)
+            size += entry.at(c).size();
+        size += columns * kSeparatorSize;
+    }
+
+    QByteArray out;
+    out.reserve(size);
+    out.append(kHeaderLine).append(kLineEnd);
+    out.append(' ').append(QByteArray::number(VcbFormatVersion)).append(' ').append(kLineEnd);
+    appendLine(out, mendedLine(lastSavedBy));
+    out.append(kLanguagesLine).append(kLineEnd);
+    for (qsizetype c = 0; c < columns; ++c) {
+        QString header = mendedLine(headers.at(c));
+        if (header == QLatin1String(kDataLine))
+            header.append(QLatin1Char(' '));
+        appendLine(out, header);
+    }
+    out.append(kDataLine).append(kLineEnd);
+    for (const QStringList &entry : entries) {
+        for (qsizetype c = 0; c < columns; ++c) {
+            static const QString missing;
+            const QString &cell = c < entry.size() ? entry.at(c) : missing;
+            if (cutsEarly(cell)) {
+                QString mended = cell;
+                mended.replace(kSeparatorHead, kSeparatorHeadMended);
+                Windows1252::encodeAppend(mended, out);
+            } else {
+                Windows1252::encodeAppend(cell, out);
+            }
+            out.append(VcbSeparator.data(), kSeparatorSize);
+        }
+    }
+    out.append(kEofText).append(kLineEnd);
+    return out;
+}
+
+VcbWriteResult writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, reason};
+    }
+    if (!file.commit())
+        return {false, file.errorString()};
+    return {true, QString()};
+}
+
+} // namespace
+
+VcbReadResult parseVcb(QByteArrayView bytes, int capacity)
+{
+    VcbReadResult result;
+    LineReader lines(bytes);
+    QByteArrayView line;
+
+    if (!lines.next(line) || line != QByteArrayView(kHeaderLine)) {
+        result.status = VcbStatus::NotValid;
+        return result;
+    }
+    if (!lines.next(line) || !parseVersion(line, result.version)) {
+        result.status = VcbStatus::BadVersion;
+        return result;
+    }
+    result.newerVersion = result.version > VcbFormatVersion;
+
+    result.status = VcbStatus::MissingData;
+    if (!lines.next(line))
+        return result;
+    result.lastSavedBy = Windows1252::decode(line);
+    if (!lines.next(line)) // "[Languages]", not looked at
+        return result;
+
+    while (true) {
+        if (!lines.next(line))
+            return result;
+        if (line == QByteArrayView(kDataLine))
+            break;
+        result.headers.append(Windows1252::decode(line));
+        if (result.headers.size() > DictionaryModel::MaxColumns) {
+            result.status = VcbStatus::BadColumnCount;
+            return result;
+        }
+    }
+    if (result.headers.size() < DictionaryModel::MinColumns) {
+        result.status = VcbStatus::BadColumnCount;
+        return result;
+    }
+
+    result.status = VcbStatus::Ok;
+    readData(lines.rest(), std::clamp(capacity, 0, int(DictionaryModel::MaxEntryCount)), result);
+    return result;
+}
+
+VcbReadResult readVcbFile(const QString &path, int capacity)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        VcbReadResult result;
+        result.status = VcbStatus::CannotOpen;
+        result.errorString = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        VcbReadResult result;
+        result.status = VcbStatus::CannotOpen;
+        result.errorString = file.errorString();
+        return result;
+    }
+    return parseVcb(bytes, capacity);
+}
+
+QByteArray serializeVcb(const QString &lastSavedBy, const QStringList &headers, const QList<QStringList> &entries)
+{
+    return serialize(lastSavedBy, headers, entries);
+}
+
+QByteArray serializeVcb(const QString &lastSavedBy, const DictionaryModel &model)
+{
+    return serialize(lastSavedBy, model.headers(), model.entries());
+}
+
+VcbWriteResult writeVcbFile(const QString &path, const QString &lastSavedBy, const QStringList &headers,
+                            const QList<QStringList> &entries)
+{
+    return writeBytes(path, serialize(lastSavedBy, headers, entries));
+}
+
+VcbWriteResult writeVcbFile(const QString &path, const QString &lastSavedBy, const DictionaryModel &model)
+{
+    return writeBytes(path, serializeVcb(lastSavedBy, model));
+}
