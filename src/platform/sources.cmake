@@ -1,5 +1,6 @@
 # The thin layer over the operating system. Core pieces need QtCore only.
 target_sources(wordfolio_core PRIVATE
+    platform/Process.cpp platform/Process.h
     platform/ProgramFolder.cpp platform/ProgramFolder.h
     platform/ProgramLauncher.cpp platform/ProgramLauncher.h
     platform/RandomSource.cpp platform/RandomSource.h
@@ -8,6 +9,8 @@ target_sources(wordfolio_core PRIVATE
     platform/Windows1252.cpp platform/Windows1252.h
 )
 target_sources(wordfolio_ui PRIVATE
+    platform/Clipboard.cpp platform/Clipboard.h
     platform/FileDialog.cpp platform/FileDialog.h
     platform/MessageBox.cpp platform/MessageBox.h
+    platform/Twips.cpp platform/Twips.h
 )

@@ -1,11 +1,139 @@
 #include "Main.h"
 
-bool Main(const QStringList &)
+#include "AppState.h"
+#include "RecentFiles.h"
+#include "Settings.h"
+#include "frmMain.h"
+#include "document/DocumentCommands.h"
+#include "document/DictionaryFiles.h"
+#include "document/DocumentSlots.h"
+#include "document/frmInp.h"
+#include "language/TextTables.h"
+#include "platform/MessageBox.h"
+#include "platform/Process.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
+#include "platform/SystemLanguage.h"
+#include "symbols/SymbolTable.h"
+
+#include <QApplication>
+#include <QToolBar>
+#include <QStatusBar>
+
+namespace {
+
+// The main window lives for the whole run once start-up has made it.
+std::unique_ptr<frmMain> &mainWindowOwner()
 {
+    static std::unique_ptr<frmMain> window;
+    return window;
+}
+
+// Steps 7 to 25 of start-up. Any failure throws and leads to the repair offer.
+void startWindows()
+{
+    AppState &app = App();
+    // The splash window joins here with the start-up dialog.
+    LoadInterfaceTexts();
+
+    Settings::AppPath.write(ProgramFolder::path());
+    Settings::AppVersion.write(QString::fromLatin1(Settings::AppVersionText));
+
+    if (!mainWindowOwner())
+        mainWindowOwner() = std::make_unique<frmMain>();
+    frmMain *main = mainWindowOwner().get();
+    main->placeFromSettings();
+
+    app.listFont.name = Settings::FontName.text();
+    app.listFont.size = Settings::FontSize.text();
+    app.listFont.bold = Settings::FontBold.toBoolean();
+    app.listFont.italic = Settings::FontItalic.toBoolean();
+    app.listFont.underline = Settings::FontUnderline.toBoolean();
+    app.picturePath = Settings::PicturePath.text();
+    app.stretch = Settings::Stretch.toBoolean();
+    app.soundGood = Settings::SoundGood.text();
+    app.soundWrong = Settings::SoundWrong.text();
+    app.ShowGrid = Settings::ShowGrid.toBoolean();
+    app.showStartDialog = Settings::ShowSF.equalsOne();
+    app.DefaultDir = Settings::readDefaultDir();
+    app.UserName = Settings::UserName.text();
+
+    main->toolbar(0)->setVisible(Settings::ShowToolbar0.toBoolean());
+    main->toolbar(1)->setVisible(Settings::ShowToolbar1.toBoolean());
+    main->statusBar()->setVisible(Settings::ShowStatusbar.toBoolean());
+
+    LoadSymbols();
+    LoadRecentFiles();
+    // The file-association check (when CheckExtension equals 1) and the plug-ins menu join
+    // here with their features.
+    app.helpFile = ProgramFolder::filePath(QStringLiteral("Help") + QString::number(app.APL));
+    Documents() = DocumentSlots();
+    app.currentSymbolLanguage = Symbols().count > 0 ? Symbols().rows[0].language : QString();
+    main->EnableDocumentCommands(false);
+    // The start-up dialog is made here, and the background picture placed, with their features.
+
+    main->showAsStored();
+
+    app.mode = AppMode::Idle;
+    if (app.UserName.isEmpty()) {
+        app.UserName = ShowInputDialog(false, InputTexts::active().userNameTitle,
+                                       InputTexts::active().userNamePrompt, QString());
+        Settings::UserName.write(app.UserName);
+    }
+    main->showUserName();
+    // The tip of the day joins here (when ShowTips equals 1).
+}
+
+} // namespace
+
+bool Main(const QStringList &arguments)
+{
+    AppState &app = App();
+    app.mode = AppMode::Starting;
+    app.systemDefaultLanguage = SystemLanguage::defaultInterfaceLanguage();
+    setInterfaceLanguage(Settings::readApl(app.systemDefaultLanguage));
+    LoadStartupTexts();
+
+    try {
+        startWindows();
+    } catch (const StartupFailure &) {
+        OfferSettingsRepair();
+        // Declined: without a main window on screen there is nothing to go on with.
+        frmMain *main = mainWindowOwner().get();
+        return main && main->isVisible();
+    }
+
+    // From here a failing step is skipped; the open routine reports its own failures.
+    const QString commandLine = arguments.join(QLatin1Char(' '));
+    if (!commandLine.isEmpty()) {
+        app.PendingPath = commandLine;
+        OpenDictionary();
+    } else {
+        // The start-up dialog (when ShowSF equals 1) joins here with its feature.
+        NewDictionaryCommand();
+    }
     return true;
 }
 
 bool OfferSettingsRepair()
 {
-    return false;
+    const MessageTextsRecord &texts = MessageTexts::active();
+    const MessageBox::Answer answer = MessageBox::show(texts.settingsRepair, texts.errorTitle, MessageBox::Icon::Stop,
+                                                       MessageBox::Buttons::YesNo, MainWindow());
+    if (answer != MessageBox::Answer::Yes)
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        WriteDefaultSymbols();
+    } catch (const StartupFailure &) {
+        // The settings are reset all the same; the next start tries the symbols again.
+    }
+    SettingsStore::deleteAll();
+    QApplication::restoreOverrideCursor();
+    Process::endNow(0);
+}
+
+void DiscardMainWindow()
+{
+    mainWindowOwner().reset();
 }

@@ -10,5 +10,8 @@ bool Main(const QStringList &arguments);
 
 // The failure path of start-up and of the dialogs that read settings while loading: offers to
 // reset every option and the symbols. Returns true when the user accepted; the process then
-// ends at once (see Process::setExitHandler for tests).
+// ends at once (see Process::setEndHandler for tests).
 bool OfferSettingsRepair();
+
+// Closes nothing: throws the main window away (tests start again from a clean slate).
+void DiscardMainWindow();

@@ -58,6 +58,16 @@ bool SettingKey::toBoolean() const
     throw SettingValueError(m_section, m_key, stored);
 }
 
+float SettingKey::toSingleOrDefault() const
+{
+    return SettingValue::toSingle(text()).value_or(SettingValue::toSingle(m_default).value_or(0.0f));
+}
+
+qint16 SettingKey::toInt16OrDefault() const
+{
+    return SettingValue::toInt16(text()).value_or(SettingValue::toInt16(m_default).value_or(0));
+}
+
 bool SettingKey::equalsOne() const
 {
     return SettingValue::equalsOne(text());

@@ -26,6 +26,9 @@ public:
     float toSingle() const;
     bool toBoolean() const;
     bool equalsOne() const;
+    // For readers outside start-up that carry on with the default rather than fail.
+    float toSingleOrDefault() const;
+    qint16 toInt16OrDefault() const;
 
     void write(const QString &text) const;
     void writeNumber(double value) const;

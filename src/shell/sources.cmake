@@ -5,5 +5,9 @@ target_sources(wordfolio_core PRIVATE
     shell/Settings.cpp shell/Settings.h
 )
 target_sources(wordfolio_ui PRIVATE
+    shell/Help.cpp shell/Help.h
     shell/Main.cpp shell/Main.h
+    shell/RecentFiles.cpp shell/RecentFiles.h
+    shell/ToolbarIcons.cpp shell/ToolbarIcons.h
+    shell/frmMain.cpp shell/frmMain.h
 )

@@ -6,6 +6,7 @@
 #include "shell/Settings.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTest>
 
 #include <optional>
@@ -67,8 +68,9 @@ private Q_SLOTS:
         QVERIFY(Settings::ShowToolbar1.toBoolean());
         QVERIFY(Settings::ShowSF.equalsOne());
         QVERIFY(Settings::PicturePath.text().isEmpty());
-        QVERIFY(!Settings::Top.isStored());
-        QVERIFY(!QFile::exists(TestEnvironment::configFilePath()));
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordfolio"),
+                           QStringLiteral("Wordfolio"));
+        QVERIFY(settings.allKeys().isEmpty());
     }
 
     void storedTextIsReadByEachCallerInItsOwnWay()

@@ -6,7 +6,13 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemLanguage.h"
+#include "document/DocumentSlots.h"
+#include "document/EditingState.h"
+#include "language/TextTables.h"
+#include "platform/Process.h"
 #include "shell/AppState.h"
+#include "shell/Main.h"
+#include "symbols/SymbolTable.h"
 
 #include <QDir>
 #include <QSettings>
@@ -52,10 +58,14 @@ void prepareApplication()
     MessageBox::setTestMode(true);
     FileDialog::setTestMode(true);
     ProgramLauncher::setRecording(true);
+    Process::setEndHandler([](int) {});
+    LoadStartupTexts();
+    LoadInterfaceTexts();
 }
 
 void reset()
 {
+    DiscardMainWindow();
     SettingsStore::deleteAll();
     QDir program(programFolder());
     program.removeRecursively();
@@ -66,6 +76,9 @@ void reset()
     ProgramLauncher::clearRecordedLaunches();
     SystemLanguage::setLocaleOverride(QLocale(QLocale::English, QLocale::UnitedStates));
     App() = AppState{};
+    Documents() = DocumentSlots();
+    Editing() = EditingState{};
+    Symbols().clear();
 }
 
 void cleanup()

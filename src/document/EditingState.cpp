@@ -1,0 +1,7 @@
+#include "EditingState.h"
+
+EditingState &Editing()
+{
+    static EditingState state;
+    return state;
+}

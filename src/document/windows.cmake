@@ -1,0 +1,11 @@
+# The dictionary window and the routines that work on it.
+target_sources(wordfolio_core PRIVATE
+    document/EditingState.cpp document/EditingState.h
+)
+target_sources(wordfolio_ui PRIVATE
+    document/DictionaryFiles.cpp document/DictionaryFiles.h
+    document/DocumentCommands.cpp document/DocumentCommands.h
+    document/WordBox.cpp document/WordBox.h
+    document/frmDictionary.cpp document/frmDictionary.h
+    document/frmInp.cpp document/frmInp.h
+)

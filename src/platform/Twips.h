@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Window layouts are designed in twips (1/1440 inch); widgets are placed in pixels of the
+// screen's logical resolution (96 dpi: 15 twips to a pixel).
+namespace Twips {
+
+double logicalDpi();
+int toPixels(double twips);
+double fromPixels(int pixels);
+
+} // namespace Twips

@@ -1,0 +1,16 @@
+#include "Help.h"
+
+#include "language/TextTables.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ProgramLauncher.h"
+
+void StartTour()
+{
+    if (!ProgramLauncher::startDetached(ProgramFolder::filePath(QStringLiteral("Tour/Tour"))))
+        MessageBox::show(MessageTexts::active().tourNotFound, QString(), MessageBox::Icon::Information);
+}
+
+void ShowHelpTopic(const QString &)
+{
+}

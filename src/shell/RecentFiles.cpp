@@ -1,0 +1,17 @@
+#include "RecentFiles.h"
+
+void LoadRecentFiles()
+{
+}
+
+void SaveRecentFiles()
+{
+}
+
+void AddRecentFile(const QString &)
+{
+}
+
+void ShowRecentFiles()
+{
+}

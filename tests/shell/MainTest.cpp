@@ -1,0 +1,178 @@
+#include "Dialogs.h"
+#include "TestEnvironment.h"
+#include "TestMain.h"
+
+#include "document/DocumentSlots.h"
+#include "document/frmDictionary.h"
+#include "platform/MessageBox.h"
+#include "platform/Process.h"
+#include "platform/SettingsStore.h"
+#include "platform/SystemLanguage.h"
+#include "shell/AppState.h"
+#include "shell/Main.h"
+#include "shell/Settings.h"
+#include "shell/frmMain.h"
+#include "symbols/SymbolTable.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+// Answers the name prompt: checks it cannot be cancelled and refuses an empty name first.
+void answerNamePrompt(const QString &name, bool *checked)
+{
+    Dialogs::whenModal([name, checked](QWidget *dialog) {
+        auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        auto *text = dialog->findChild<QLineEdit *>(QStringLiteral("txtText"));
+        *checked = cancel && !cancel->isEnabled() && dialog->windowTitle() == QStringLiteral("Username");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        *checked = *checked && dialog->isVisible();
+        ok->click(); // empty: refused
+        *checked = *checked && dialog->isVisible()
+                   && !MessageBox::shown().isEmpty()
+                   && MessageBox::shown().last().text == QStringLiteral("You have to enter something.");
+        text->setText(name);
+        ok->click();
+    });
+}
+
+QStringList storedKeys()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordfolio"),
+                       QStringLiteral("Wordfolio"));
+    return settings.allKeys();
+}
+
+} // namespace
+
+class MainTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::reset();
+    }
+
+    void firstStartAsksForTheNameAndUsesTheDefaults()
+    {
+        bool promptBehaved = false;
+        answerNamePrompt(QStringLiteral("Anna"), &promptBehaved);
+        QVERIFY(Main({}));
+        QVERIFY(promptBehaved);
+
+        frmMain *main = MainWindow();
+        QVERIFY(main && main->isVisible());
+        // A maximised dictionary window adds its caption to the frame's, as MDI frames do.
+        QVERIFY(main->windowTitle().startsWith(QStringLiteral("Wordfolio")));
+        QVERIFY(main->isMaximized());
+        QCOMPARE(main->panelText(1), QStringLiteral("Wordfolio is being used by Anna"));
+        QCOMPARE(main->panelText(3), QStringLiteral("For help press F1"));
+        QVERIFY(main->toolbar(0)->isVisibleTo(main) && main->toolbar(1)->isVisibleTo(main));
+        QVERIFY(main->statusBar()->isVisibleTo(main));
+
+        QCOMPARE(Settings::UserName.text(), QStringLiteral("Anna"));
+        QCOMPARE(Settings::AppVersion.text(), QStringLiteral("02000106"));
+        QCOMPARE(Settings::AppPath.text(), TestEnvironment::programFolder());
+        // Nothing else is written at start-up.
+        QStringList keys = storedKeys();
+        keys.sort();
+        QCOMPARE(keys, QStringList({QStringLiteral("AppInfo/AppPath"), QStringLiteral("AppInfo/AppVersion"),
+                                    QStringLiteral("UserInfo/UserName")}));
+
+        QCOMPARE(App().listFont.name, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(App().listFont.size, QStringLiteral("8"));
+        QVERIFY(App().ShowGrid && !App().listFont.bold);
+        QCOMPARE(App().currentSymbolLanguage, QStringLiteral("Algemeen"));
+        QVERIFY(QFile::exists(SymbolFilePath()));
+
+        // No argument and no start-up dialog yet: one new dictionary.
+        QCOMPARE(main->dictionaries().size(), 1);
+        QCOMPARE(main->dictionaries().first()->windowTitle(), QStringLiteral("Dictionary1"));
+        QVERIFY(main->dictionaries().first()->isMaximized());
+        QVERIFY(main->action(QStringLiteral("mnuEdit"))->isVisible());
+    }
+
+    void dutchSystemStartsInDutchUnlessStoredOtherwise()
+    {
+        SystemLanguage::setLocaleOverride(QLocale(QLocale::Dutch, QLocale::Netherlands));
+        Settings::UserName.write(QStringLiteral("Bram"));
+        QVERIFY(Main({}));
+        QCOMPARE(App().APL, qint16(1));
+        QCOMPARE(MainWindow()->menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Bestand"));
+        QCOMPARE(MainWindow()->panelText(1), QStringLiteral("Wordfolio wordt gebruikt door Bram"));
+
+        TestEnvironment::reset();
+        SystemLanguage::setLocaleOverride(QLocale(QLocale::Dutch, QLocale::Belgium));
+        Settings::UserName.write(QStringLiteral("Bram"));
+        QVERIFY(Main({}));
+        QCOMPARE(App().APL, qint16(0));
+        QCOMPARE(MainWindow()->menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
+    }
+
+    void unreadableSettingOffersTheRepair()
+    {
+        Settings::UserName.write(QStringLiteral("Anna"));
+        Settings::Width.write(QStringLiteral("wide"));
+        Settings::ShowGrid.write(QStringLiteral("0"));
+        MessageBox::queueAnswer(MessageBox::Answer::No);
+        // Declined before the main window was shown: the program ends.
+        QVERIFY(!Main({}));
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const MessageBox::Shown offer = MessageBox::shown().first();
+        QCOMPARE(offer.title, QStringLiteral("Error"));
+        QCOMPARE(offer.icon, MessageBox::Icon::Stop);
+        QCOMPARE(offer.buttons, MessageBox::Buttons::YesNo);
+        QVERIFY(offer.text.startsWith(QStringLiteral("Wordfolio detected an unexpected error. Wordfolio can try")));
+        QVERIFY(offer.text.contains(QStringLiteral("Wordfolio.\r\nWould you like to do that?\r\n(If the problem")));
+        // No: nothing changed.
+        QCOMPARE(Settings::Width.text(), QStringLiteral("wide"));
+        QCOMPARE(Settings::ShowGrid.text(), QStringLiteral("0"));
+    }
+
+    void repairResetsOptionsAndSymbols()
+    {
+        Settings::UserName.write(QStringLiteral("Anna"));
+        Settings::Top.write(QStringLiteral("high"));
+        QFile symbols(SymbolFilePath());
+        QVERIFY(symbols.open(QIODevice::WriteOnly));
+        symbols.write("Wordfolio Symbol File\r\n 1 \r\nEigen\r\nx\r\nx\r\n");
+        symbols.close();
+
+        int endedWith = -1;
+        Process::setEndHandler([&endedWith](int code) { endedWith = code; });
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        QVERIFY_THROWS_EXCEPTION(Process::Ended, Main({}));
+        Process::setEndHandler([](int) {});
+
+        QCOMPARE(endedWith, 0);
+        QVERIFY(storedKeys().isEmpty());
+        QCOMPARE(Symbols().count, qint16(13));
+        QVERIFY(symbols.open(QIODevice::ReadOnly));
+        QVERIFY(symbols.readAll().startsWith("Wordfolio Symbol File\r\n 13 \r\nAlgemeen\r\n"));
+    }
+
+    void commandLineIsOnePathAndSuppressesTheNewDictionary()
+    {
+        Settings::UserName.write(QStringLiteral("Anna"));
+        QVERIFY(Main({QStringLiteral("My"), QStringLiteral("Words.vcb")}));
+        // The file does not exist: the open routine says so, and no new dictionary follows.
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, QStringLiteral("File not found."));
+        QCOMPARE(MainWindow()->dictionaries().size(), 0);
+        QVERIFY(!MainWindow()->action(QStringLiteral("mnuEdit"))->isVisible());
+    }
+};
+
+WORDFOLIO_TEST(MainTest);
+#include "MainTest.moc"
