@@ -1,11 +1,20 @@
-#include "TourWindow.h"
+#include "tour/frmMain.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    TourWindow window;
+    // The pages lie beside the program; the command line is not read.
+    Tour::frmMain window(QLocale::system(), QCoreApplication::applicationDirPath());
+    // Also fill the screen where no window manager honours the maximised state.
+    if (const QScreen *screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    // A tool window (kept out of the task bar) does not count as the application's last window,
+    // so closing it does not end the program by itself.
+    QObject::connect(&window, &Tour::frmMain::closed, &app, &QCoreApplication::quit);
     window.showMaximized();
+    window.activateWindow();
     return app.exec();
 }

@@ -1,0 +1,30 @@
+#include "tour/TourPages.h"
+
+#include "tour/RtfReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+
+namespace Tour::TourPages {
+
+QString fileName(qint16 language, qint16 page)
+{
+    return QStringLiteral("Tour") + QString::number(language) + QString::number(page)
+        + QStringLiteral(".rtf");
+}
+
+bool load(const QString &folder, qint16 language, qint16 page, QTextDocument *document)
+{
+    document->clear();
+    QFile file(QDir(folder).filePath(fileName(language, page)));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+        return false;
+    // read() rather than size(): a file that grows while we read stays within the limit.
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize || file.error() != QFileDevice::NoError)
+        return false;
+    return RtfReader::read(bytes, document);
+}
+
+} // namespace Tour::TourPages

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+namespace Tour {
+
+// The page files: "Tour", the language digit, the page digit and ".rtf", in the tour's own folder
+// (Tour00.rtf to Tour09.rtf in English, Tour10.rtf to Tour19.rtf in Dutch).
+namespace TourPages {
+
+constexpr qint16 PageCount = 10;
+// Far above any page of ours; a larger file is not read.
+constexpr qint64 MaxFileSize = 1024 * 1024;
+
+QString fileName(qint16 language, qint16 page);
+
+// Shows the page in document. Returns false, leaving the document empty, when the file is
+// missing, cannot be read, is too large or is not RTF.
+bool load(const QString &folder, qint16 language, qint16 page, QTextDocument *document);
+
+} // namespace TourPages
+
+} // namespace Tour

@@ -1,8 +1,0 @@
-#include "TourWindow.h"
-
-TourWindow::TourWindow(QWidget *parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Wordfolio Tour"));
-}

@@ -1,0 +1,12 @@
+#include "tour/Twips.h"
+
+#include <QtMath>
+
+namespace Tour {
+
+int twipsToPixels(int twips, int logicalDpi)
+{
+    return qRound(double(twips) * logicalDpi / 1440.0);
+}
+
+} // namespace Tour

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tour {
+
+// Positions in the window's design are in twips (1/1440 inch); the screen wants pixels.
+int twipsToPixels(int twips, int logicalDpi);
+
+} // namespace Tour
