@@ -7,5 +7,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (!Main(QApplication::arguments().mid(1)))
         return 0;
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    DiscardMainWindow(); // before the application object goes
+    return code;
 }

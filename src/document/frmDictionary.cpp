@@ -5,6 +5,7 @@
 #include "DocumentCommands.h"
 #include "DocumentSlots.h"
 #include "EditingState.h"
+#include "EntryRowLayout.h"
 #include "WordBox.h"
 #include "language/TextTables.h"
 #include "platform/MessageBox.h"
@@ -196,24 +197,23 @@ void frmDictionary::Divide()
     const int listHeight = std::min(px(outerHeight - 1480), m_body->height() - px(1080));
     m_list->setGeometry(0, px(1080), std::max(listWidth, 0), std::max(listHeight, 0));
 
-    m_boxes[0]->setGeometry(px(50), px(240), px(530), px(285));
+    const EntryRowLayout layout = EntryRowLayout::compute(W, columns);
+    m_boxes[0]->setGeometry(px(layout.pageBox.left), px(240), px(layout.pageBox.width), px(285));
     m_boxes[0]->show();
     if (columns > 0)
-        m_list->setColumnWidth(0, px(550));
+        m_list->setColumnWidth(0, px(layout.pageColumnWidth));
 
+    // Hide the boxes while they move, to avoid flicker.
     for (int i = 1; i < BoxCount; ++i)
         m_boxes[i]->hide();
-    if (columns >= 2) {
-        const double w = (W - 1050) / (columns - 1);
-        for (int i = 1; i <= columns - 1 && i < BoxCount; ++i) {
-            const double left = (i - 1) * w + 600;
-            const int x = px(left);
-            m_boxes[i]->setGeometry(x, px(240), std::max(px(left + w) - x, 1), px(285));
-            m_boxes[i]->show();
-            m_list->setColumnWidth(i, std::max(px(w), 1));
-        }
+    for (int i = 1; i <= layout.wordBoxes.size() && i < BoxCount; ++i) {
+        const EntryRowLayout::Box box = layout.wordBoxes[i - 1];
+        const int x = px(box.left);
+        m_boxes[i]->setGeometry(x, px(240), std::max(px(box.left + box.width) - x, 1), px(285));
+        m_boxes[i]->show();
+        m_list->setColumnWidth(i, std::max(px(box.width), 1));
     }
-    m_add->move(px(W - 420), px(240));
+    m_add->move(px(layout.addButtonLeft), px(240));
     const int helpWidth = std::max(px(1335), m_help->sizeHint().width());
     m_help->setGeometry(m_body->width() - helpWidth - px(100), px(600), helpWidth, px(255));
 }

@@ -1,6 +1,7 @@
 # The dictionary window and the routines that work on it.
 target_sources(wordfolio_core PRIVATE
     document/EditingState.cpp document/EditingState.h
+    document/EntryRowLayout.cpp document/EntryRowLayout.h
 )
 target_sources(wordfolio_ui PRIVATE
     document/DictionaryFiles.cpp document/DictionaryFiles.h

@@ -13,5 +13,6 @@ bool Main(const QStringList &arguments);
 // ends at once (see Process::setEndHandler for tests).
 bool OfferSettingsRepair();
 
-// Closes nothing: throws the main window away (tests start again from a clean slate).
+// Throws the main window away without closing it: at the end of the run, and in tests that
+// start again from a clean slate.
 void DiscardMainWindow();

@@ -83,6 +83,7 @@ void reset()
 
 void cleanup()
 {
+    DiscardMainWindow(); // while the application object still exists
     root().reset();
 }
 

@@ -1,0 +1,184 @@
+#include "Program.h"
+#include "TestEnvironment.h"
+#include "TestMain.h"
+
+#include "document/DictionaryModel.h"
+#include "document/DictionaryFiles.h"
+#include "document/DocumentSlots.h"
+#include "document/WordBox.h"
+#include "document/frmDictionary.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "shell/AppState.h"
+#include "shell/frmMain.h"
+
+#include <QDir>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+const QByteArray kSeparator = "<-WF->Next<-WF->";
+
+QByteArray exampleFile(const QByteArray &firstWord = "dog")
+{
+    return "[Wordfolio File]\r\n 2 \r\nteacher\r\n[Languages]\r\nPage\r\nEnglish\r\nDutch\r\n[Data]\r\n1" + kSeparator
+           + firstWord + kSeparator + "hond" + kSeparator + "2" + kSeparator + "cat" + kSeparator + "kat"
+           + kSeparator + "[EOF]\r\n";
+}
+
+} // namespace
+
+class FileRoutinesTests : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::reset();
+    }
+
+    void openEditSaveFromTheCommandLine()
+    {
+        const QString path = Program::writeFile(QStringLiteral("my words/example.vcb"), exampleFile());
+        frmMain *main = Program::start({path}, QStringLiteral("teacher"));
+        frmDictionary *window = Program::activeDictionary();
+        QVERIFY(window);
+        QCOMPARE(main->dictionaries().size(), 1); // no new dictionary besides it
+        QCOMPARE(window->windowTitle(), path);
+        QCOMPARE(window->model()->headers(),
+                 QStringList({QStringLiteral("Page"), QStringLiteral("English"), QStringLiteral("Dutch")}));
+        QCOMPARE(window->model()->entryCount(), 2);
+        QCOMPARE(window->wordBox(1)->text(), QStringLiteral("dog"));
+        QCOMPARE(Documents().active().path, path);
+        QCOMPARE(Documents().active().lastSavedBy, QStringLiteral("teacher"));
+        QVERIFY(!Documents().active().changed);
+        QVERIFY(window->list()->isVisible() && main->isEnabled());
+
+        window->wordBox(1)->setFocus();
+        window->wordBox(1)->selectAll();
+        QTest::keyClicks(window->wordBox(1), QStringLiteral("puppy"));
+        QVERIFY(Documents().active().changed);
+        Program::trigger(QStringLiteral("mnuSaveDictionary"));
+        QCOMPARE(Program::readFile(path), exampleFile("puppy"));
+        QVERIFY(!Documents().active().changed);
+        QVERIFY(main->panelText(2).isEmpty());
+
+        // The same path again is refused.
+        App().PendingPath = path;
+        OpenDictionary();
+        QCOMPARE(main->dictionaries().size(), 1);
+        QCOMPARE(MessageBox::shown().last().text, QStringLiteral("The file is already open."));
+        QCOMPARE(MessageBox::shown().last().title, QStringLiteral("Error"));
+        QVERIFY(App().PendingPath.isEmpty());
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty name: no file at all
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::addColumn<int>("windows");      // dictionary windows afterwards
+
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("File not found.") << 0;
+        QTest::newRow("not a dictionary") << QByteArray("hello\r\n")
+                                          << QStringLiteral("This is not a valid Wordfolio file.") << 0;
+        QTest::newRow("empty file") << QByteArray("") << QStringLiteral("This is not a valid Wordfolio file.") << 0;
+        QTest::newRow("version unreadable") << QByteArray("[Wordfolio File]\r\nnew\r\n") << QString() << 0;
+        QTest::newRow("ends before the data")
+            << QByteArray("[Wordfolio File]\r\n 2 \r\nx\r\n[Languages]\r\nPage\r\nA\r\nB\r\n")
+            << QStringLiteral("Wordfolio detected an unexpected error") << 1;
+    }
+
+    void openFailures()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(int, windows);
+        QString path = QDir(TestEnvironment::rootPath()).filePath(QStringLiteral("nothing.vcb"));
+        if (QTest::currentDataTag() != QByteArray("missing"))
+            path = Program::writeFile(QStringLiteral("case.vcb"), bytes);
+        frmMain *main = Program::start({path});
+        QCOMPARE(main->dictionaries().size(), windows);
+        if (message.isEmpty()) {
+            QVERIFY(MessageBox::shown().isEmpty());
+        } else {
+            QCOMPARE(MessageBox::shown().size(), 1);
+            QCOMPARE(MessageBox::shown().first().text, message);
+            QCOMPARE(MessageBox::shown().first().title, QStringLiteral("Error"));
+            QCOMPARE(MessageBox::shown().first().icon, MessageBox::Icon::Exclamation);
+        }
+        QVERIFY(main->isEnabled());
+        if (windows == 1) {
+            // The window stays with what was read, but without a file.
+            frmDictionary *window = Program::activeDictionary();
+            QCOMPARE(window->windowTitle(), path);
+            QCOMPARE(window->model()->headers().mid(1), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+            QVERIFY(Documents().active().path.isEmpty());
+            QVERIFY(window->list()->isVisible());
+        }
+    }
+
+    void newerVersionAsksFirst()
+    {
+        QByteArray bytes = exampleFile();
+        bytes.replace(" 2 ", " 3 ");
+        const QString path = Program::writeFile(QStringLiteral("newer.vcb"), bytes);
+        MessageBox::queueAnswer(MessageBox::Answer::No);
+        frmMain *main = Program::start({path});
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().buttons, MessageBox::Buttons::YesNo);
+        QVERIFY(MessageBox::shown().first().text.startsWith(QStringLiteral("This file is created with a newer version")));
+        QCOMPARE(main->dictionaries().size(), 0);
+
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        App().PendingPath = path;
+        OpenDictionary();
+        QCOMPARE(main->dictionaries().size(), 1);
+        QCOMPARE(Program::activeDictionary()->model()->entryCount(), 2);
+    }
+
+    void saveWithoutAFileAsksForOne()
+    {
+        Program::start();
+        frmDictionary *window = Program::activeDictionary();
+        window->addEntry();
+        const QString path = QDir(TestEnvironment::rootPath()).filePath(QStringLiteral("new.vcb"));
+        FileDialog::queueFileName(path);
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        QVERIFY(window->close()); // Yes: save, then close
+        QCOMPARE(FileDialog::requests().size(), 1);
+        QCOMPARE(FileDialog::requests().first().kind, FileDialog::Kind::Save);
+        QCOMPARE(FileDialog::requests().first().filter, QStringLiteral("Wordfolio files (*.vcb)"));
+        const QByteArray saved = Program::readFile(path);
+        QVERIFY(saved.startsWith("[Wordfolio File]\r\n 2 \r\nteacher\r\n[Languages]\r\nPage\r\nLanguage1\r\n"));
+        const QByteArray data = "1" + kSeparator + "New Word" + kSeparator + "New Word" + kSeparator + "[EOF]\r\n";
+        QVERIFY(saved.endsWith(data));
+        QCOMPARE(App().DefaultDir, path);
+    }
+
+    void importAppendsWhenTheColumnsMatch()
+    {
+        const QString path = Program::writeFile(QStringLiteral("example.vcb"), exampleFile());
+        frmMain *main = Program::start();
+        frmDictionary *window = Program::activeDictionary();
+        FileDialog::queueFileName(path);
+        Program::trigger(QStringLiteral("mnuImportDictionary"));
+        QCOMPARE(window->model()->entryCount(), 2);
+        QVERIFY(Documents().active().changed);
+        QVERIFY(Documents().active().path.isEmpty()); // import gives no file
+
+        window->model()->addColumn(QStringLiteral("German"));
+        FileDialog::queueFileName(path);
+        Program::trigger(QStringLiteral("mnuImportDictionary"));
+        QCOMPARE(window->model()->entryCount(), 2);
+        QCOMPARE(MessageBox::shown().last().text,
+                 QStringLiteral("The number of languages in this file doesn't match the number of languages in "
+                                "Dictionary1."));
+        QCOMPARE(MessageBox::shown().last().title, QStringLiteral("Wordfolio"));
+        QVERIFY(main->isEnabled() && window->list()->isVisible());
+    }
+};
+
+WORDFOLIO_TEST(FileRoutinesTests);
+#include "FileRoutinesTests.moc"

@@ -1,0 +1,239 @@
+#include "Program.h"
+#include "TestEnvironment.h"
+#include "TestMain.h"
+
+#include "document/DictionaryModel.h"
+#include "document/DocumentSlots.h"
+#include "document/frmDictionary.h"
+#include "document/WordBox.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "shell/AppState.h"
+#include "shell/Settings.h"
+#include "shell/frmMain.h"
+
+#include <QMdiArea>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+bool enabled(const char *name)
+{
+    return MainWindow()->action(QString::fromLatin1(name))->isEnabled();
+}
+
+bool button(int toolbar, int number)
+{
+    return MainWindow()->toolbarButton(toolbar, number)->isEnabled();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::reset();
+    }
+
+    void menusAndToolbarsAsBuilt()
+    {
+        frmMain *main = Program::start({QStringLiteral("missing.vcb")});
+        MessageBox::clearShown();
+        QVERIFY(main);
+        // No dictionary: Edit, Dictionary and Window hidden; document commands disabled.
+        for (const char *hidden : {"mnuEdit", "mnuDictionary", "mnuWindow", "mnuPlugIns", "mnuBar2",
+                                   "mnuRecentFiles_0", "mnuRecentFiles_4"})
+            QVERIFY2(!main->action(QString::fromLatin1(hidden))->isVisible(), hidden);
+        for (const char *off : {"mnuCloseDictionary", "mnuDeleteDictionary", "mnuSaveDictionary",
+                                "mnuSaveDictionaryAs", "mnuImportDictionary", "mnuPrint", "mnuProperties"})
+            QVERIFY2(!enabled(off), off);
+        QVERIFY(enabled("mnuNewDictionary") && enabled("mnuOpenDictionary") && enabled("mnuExit"));
+        // Button numbers count the separators.
+        QVERIFY(!main->toolbarButton(0, 1) && !main->toolbarButton(0, 5) && !main->toolbarButton(1, 13));
+        QCOMPARE(main->toolbarButton(0, 12)->toolTip(), QStringLiteral("Help topics"));
+        QCOMPARE(main->toolbarButton(1, 14)->toolTip(), QStringLiteral("Symbols"));
+        QVERIFY(button(0, 2) && button(0, 3) && !button(0, 4) && !button(0, 8) && !button(1, 2) && !button(1, 14));
+        QCOMPARE(main->action(QStringLiteral("mnuSaveDictionaryAs"))->shortcut(), QKeySequence(Qt::Key_F12));
+        QCOMPARE(main->action(QStringLiteral("mnuDelete"))->shortcut(), QKeySequence(Qt::Key_Delete));
+        QCOMPARE(main->action(QStringLiteral("mnuTest"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+
+        // The first window switches the document commands on, closing the last one off again.
+        Program::trigger(QStringLiteral("mnuNewDictionary"));
+        QVERIFY(main->action(QStringLiteral("mnuEdit"))->isVisible());
+        QVERIFY(enabled("mnuSaveDictionary") && button(0, 4) && button(1, 2));
+        Program::trigger(QStringLiteral("mnuCloseDictionary"));
+        QVERIFY(!main->action(QStringLiteral("mnuEdit"))->isVisible());
+        QVERIFY(!enabled("mnuSaveDictionary") && !button(0, 4) && !button(1, 14));
+    }
+
+    void editCommandStates_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("listFocus");
+        // expected: test/find/selectAll, undo button, undo menu, delete/copySpecial, cut/copy, symbols button
+        QTest::addColumn<QList<bool>>("expected");
+
+        QTest::newRow("empty, box focus") << 0 << false << QList<bool>{false, false, false, false, true, true};
+        QTest::newRow("empty, list focus") << 0 << true << QList<bool>{false, false, false, false, false, false};
+        QTest::newRow("entries, list focus") << 3 << true << QList<bool>{true, true, true, true, true, false};
+        QTest::newRow("entries, box focus") << 3 << false << QList<bool>{true, true, false, false, true, true};
+    }
+
+    void editCommandStates()
+    {
+        QFETCH(int, entries);
+        QFETCH(bool, listFocus);
+        QFETCH(QList<bool>, expected);
+        Program::start();
+        frmDictionary *window = Program::activeDictionary();
+        QVERIFY(window);
+        for (int i = 0; i < entries; ++i)
+            window->addEntry(); // leaves an undo record
+        if (listFocus)
+            window->list()->setFocus();
+        else
+            window->wordBox(1)->setFocus();
+        QApplication::processEvents();
+        QVERIFY(QApplication::focusWidget() == (listFocus ? static_cast<QWidget *>(window->list())
+                                                          : window->wordBox(1)));
+
+        QCOMPARE(enabled("mnuTest"), expected[0]);
+        QCOMPARE(enabled("mnuFind"), expected[0]);
+        QCOMPARE(enabled("mnuSelectAll"), expected[0]);
+        QCOMPARE(button(0, 8), expected[0]);
+        QCOMPARE(button(1, 8), expected[0]);
+        QCOMPARE(button(1, 12), expected[1]);
+        QCOMPARE(enabled("mnuUndo"), expected[2]);
+        QCOMPARE(enabled("mnuDelete"), expected[3]);
+        QCOMPARE(enabled("mnuCopySpecial"), expected[3]);
+        QCOMPARE(button(1, 10), expected[3]);
+        QCOMPARE(enabled("mnuCut"), expected[4]);
+        QCOMPARE(enabled("mnuCopy"), expected[4]);
+        QCOMPARE(button(1, 4), expected[4]);
+        QCOMPARE(button(1, 14), expected[5]);
+        QVERIFY(enabled("mnuAddLanguage") && button(1, 2)); // three columns
+    }
+
+    void menuOpeningRules()
+    {
+        frmMain *main = Program::start();
+        QMenu *file = main->menu(QStringLiteral("mnuFile"));
+        // A dictionary without a file cannot be deleted from disk.
+        Q_EMIT file->aboutToShow();
+        QVERIFY(!enabled("mnuDeleteDictionary"));
+        Documents().active().path = QStringLiteral("words.vcb");
+        Q_EMIT file->aboutToShow();
+        QVERIFY(enabled("mnuDeleteDictionary"));
+
+        QMenu *edit = main->menu(QStringLiteral("mnuEdit"));
+        Clipboard::clear();
+        Q_EMIT edit->aboutToShow();
+        QVERIFY(!enabled("mnuPaste"));
+        Clipboard::setText(QStringLiteral("hond"));
+        Q_EMIT edit->aboutToShow();
+        QVERIFY(enabled("mnuPaste"));
+    }
+
+    void switchingLanguageRecaptionsHiddenEntriesToo()
+    {
+        frmMain *main = Program::start({QStringLiteral("missing.vcb")});
+        setInterfaceLanguage(1);
+        main->SetAPL();
+        QCOMPARE(main->menu(QStringLiteral("mnuEdit"))->title(), QStringLiteral("Be&werken"));
+        QCOMPARE(main->action(QStringLiteral("mnuSortAZ"))->text(), QStringLiteral("Sorteer &AZ"));
+        QCOMPARE(main->action(QStringLiteral("mnuArrangeIcons"))->text(), QStringLiteral("&Uitlijnen"));
+        QCOMPARE(main->action(QStringLiteral("mnuEditSymbols"))->text(), QStringLiteral("Symbolen be&werken"));
+        QCOMPARE(main->toolbarButton(0, 8)->toolTip(), QStringLiteral("Overhoor jezelf"));
+        QCOMPARE(main->panelText(1), QStringLiteral("Wordfolio wordt gebruikt door teacher"));
+        QCOMPARE(main->panelText(3), QStringLiteral("Voor help druk op F1"));
+        setInterfaceLanguage(0);
+        main->SetAPL();
+        QCOMPARE(main->action(QStringLiteral("mnuArrangeIcons"))->text(), QStringLiteral("&Arrrange"));
+    }
+
+    void exitWithMaximisedWindowKeepsTheNormalGeometry()
+    {
+        Settings::Top.write(QStringLiteral("1200"));
+        Settings::Width.write(QStringLiteral("9990"));
+        frmMain *main = Program::start();
+        QVERIFY(main->isMaximized());
+        App().DefaultDir = QStringLiteral("lists");
+        QVERIFY(main->close());
+        QCOMPARE(Settings::WindowState.text(), QStringLiteral("2"));
+        QCOMPARE(Settings::Top.text(), QStringLiteral("1200"));
+        QCOMPARE(Settings::Width.text(), QStringLiteral("9990"));
+        QVERIFY(!Settings::Left.isStored());
+        QCOMPARE(Settings::DefaultDir.text(), QStringLiteral("lists"));
+        QVERIFY(Settings::DWindowState.isStored()); // the dictionary window was closed first
+    }
+
+    void exitInNormalStateWritesTheGeometry()
+    {
+        Settings::WindowState.write(QStringLiteral("0"));
+        frmMain *main = Program::start();
+        QVERIFY(!main->isMaximized());
+        main->setGeometry(60, 40, 700, 500);
+        QVERIFY(main->close());
+        QCOMPARE(Settings::WindowState.text(), QStringLiteral("0"));
+        QCOMPARE(Settings::Width.text(), QString::number(main->width() * 15));
+        QCOMPARE(Settings::Top.text(), QString::number(main->y() * 15));
+    }
+
+    void cancellingOneSaveQuestionStopsTheExit()
+    {
+        frmMain *main = Program::start();
+        Program::trigger(QStringLiteral("mnuNewDictionary"));
+        Program::trigger(QStringLiteral("mnuNewDictionary"));
+        QList<frmDictionary *> windows = main->dictionaries();
+        QCOMPARE(windows.size(), 3);
+        Documents().slot(windows[1]->slot()).changed = true;
+        MessageBox::queueAnswer(MessageBox::Answer::Cancel);
+        QVERIFY(!main->close());
+        QApplication::processEvents(); // closed windows are deleted later
+        // The first window closed, the second refused, the third was not asked.
+        QCOMPARE(main->dictionaries().size(), 2);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, QStringLiteral("Do you want to save the changes you made to Dictionary2?"));
+        QCOMPARE(MessageBox::shown().first().title, QStringLiteral("Save"));
+        QVERIFY(!Settings::WindowState.isStored());
+        QVERIFY(!Settings::DefaultDir.isStored());
+    }
+
+    void fiveDictionariesAtMost()
+    {
+        frmMain *main = Program::start();
+        for (int i = 0; i < 4; ++i)
+            Program::trigger(QStringLiteral("Toolbar_0_New"));
+        QCOMPARE(main->dictionaries().size(), 5);
+        MessageBox::clearShown();
+        Program::trigger(QStringLiteral("mnuNewDictionary"));
+        Program::trigger(QStringLiteral("mnuOpenDictionary"));
+        QCOMPARE(main->dictionaries().size(), 5);
+        QCOMPARE(MessageBox::shown().size(), 2);
+        for (const MessageBox::Shown &shown : MessageBox::shown()) {
+            QCOMPARE(shown.text, QStringLiteral("You can't open more than 5 dictionaries."));
+            QCOMPARE(shown.title, QStringLiteral("Wordfolio"));
+            QCOMPARE(shown.icon, MessageBox::Icon::Exclamation);
+        }
+        QVERIFY(FileDialog::requests().isEmpty()); // refused before any file dialog
+        QCOMPARE(App().mode, AppMode::DictionaryOpen);
+
+        // Closing slot 1 of five and making a new one reuses slot 1 with the next caption number.
+        main->dictionaries()[1]->close();
+        QApplication::processEvents();
+        Program::trigger(QStringLiteral("mnuNewDictionary"));
+        QCOMPARE(Program::activeDictionary()->slot(), 1);
+        QCOMPARE(Program::activeDictionary()->windowTitle(), QStringLiteral("Dictionary6"));
+    }
+};
+
+WORDFOLIO_TEST(MainWindowTest);
+#include "MainWindowTest.moc"

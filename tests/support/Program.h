@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class frmDictionary;
+class frmMain;
+
+// Starting the program as a user would, for tests that drive the real windows.
+namespace Program {
+
+// Runs start-up with a stored user name (so no name prompt) and the given command line;
+// returns the main window.
+frmMain *start(const QStringList &arguments = {}, const QString &userName = QStringLiteral("teacher"));
+frmDictionary *activeDictionary();
+// Triggers a menu entry or toolbar button by its objectName.
+void trigger(const QString &name);
+// Writes a file in the test's temporary folder and returns its path.
+QString writeFile(const QString &name, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+
+} // namespace Program
