@@ -167,6 +167,8 @@ void frmDictionary::SetAPL()
     m_frame->setToolTip(texts.fraWordsTip);
     m_help->setText(texts.lblUitleg);
     m_insert->setText(texts.chkInsert);
+    // The design width fits MS Sans Serif; wider fonts get what their caption needs.
+    m_insert->resize(std::max(px(2055), m_insert->sizeHint().width()), px(255));
     m_add->setToolTip(texts.cmdAddTip);
     m_status->setText(texts.lblStatus);
 }
