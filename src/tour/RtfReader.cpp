@@ -180,7 +180,7 @@ void RtfReader::parseControl()
     while (m_pos < m_data.size() && isDigit(m_data[m_pos])) {
         hasParameter = true;
         // Clamped rather than overflowing: no value we understand comes near the limit.
-        if (parameter < MaxParameter)
+        if (parameter < MaxParameter / 10)
             parameter = parameter * 10 + (m_data[m_pos] - '0');
         ++m_pos;
     }

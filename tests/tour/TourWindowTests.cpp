@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -204,8 +205,11 @@ private Q_SLOTS:
         QTest::keyClick(c.txtText, Qt::Key_Return);
         QCOMPARE(window.pageNumber(), qint16(9));
 
+        // Esc closes the window, which tells the program to end.
+        const QSignalSpy closed(&window, &frmMain::closed);
         QTest::keyClick(c.txtText, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
+        QCOMPARE(closed.count(), 1);
     }
 
     void layoutFollowsTheWindow_data()
