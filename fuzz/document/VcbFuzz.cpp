@@ -1,0 +1,50 @@
+// Any bytes given to the .vcb reader: it must never crash, hang or read out of bounds, every
+// entry it returns must have one cell per column, and what it reads must write back and read
+// again unchanged.
+#include "document/VcbFormat.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void checkShape(const VcbReadResult &read, int capacity)
+{
+    check(read.entries.size() <= qMax(0, capacity));
+    for (const QStringList &entry : read.entries)
+        check(entry.size() == read.headers.size());
+    if (read.status == VcbStatus::Ok || read.status == VcbStatus::EntryLimit)
+        check(read.headers.size() >= DictionaryModel::MinColumns && read.headers.size() <= DictionaryModel::MaxColumns);
+    else
+        check(read.entries.isEmpty());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    const VcbReadResult read = parseVcb(bytes);
+    checkShape(read, DictionaryModel::MaxEntryCount);
+
+    // The capacity of an import into a dictionary that already holds entries.
+    const int capacity = size > 0 ? int(data[0] % 8) : 0;
+    const VcbReadResult limited = parseVcb(bytes, capacity);
+    checkShape(limited, capacity);
+    check(limited.status == read.status || limited.status == VcbStatus::EntryLimit);
+
+    if (read.ok()) {
+        const VcbReadResult again = parseVcb(serializeVcb(read.lastSavedBy, read.headers, read.entries));
+        check(again.ok());
+        check(again.entries == read.entries);
+        check(again.headers.size() == read.headers.size());
+    }
+    return 0;
+}
