@@ -176,6 +176,7 @@ void OpenDictionary()
         case VcbStatus::CannotOpen:
             return fail(MessageTexts::active().unexpectedError);
         case VcbStatus::NotValid:
+        case VcbStatus::BadColumnCount: // its words would land in the wrong columns
             return fail(MessageTexts::active().notValidFile);
         case VcbStatus::BadVersion:
             return fail(QString());

@@ -7,6 +7,8 @@
 #include "document/DictionaryFiles.h"
 #include "document/DocumentCommands.h"
 #include "document/DocumentSlots.h"
+#include "document/EntryCommands.h"
+#include "document/LanguageCommands.h"
 #include "document/frmDictionary.h"
 #include "language/TextTables.h"
 #include "platform/Clipboard.h"
@@ -343,6 +345,19 @@ void frmMain::routeCommands()
     route("mnuCascade", [this] { m_mdi->cascadeSubWindows(); });
     route("mnuArrangeIcons", [this] { arrangeIcons(); });
     route("mnuTour", [] { StartTour(); });
+    route("mnuUndo", [] { UndoLastChange(); });
+    route("mnuCut", [] { CutSelection(); });
+    route("mnuCopy", [] { CopyWords(); });
+    route("mnuCopySpecial", [] { CopyWordsAsText(); });
+    route("mnuPaste", [] { PasteWords(); });
+    route("mnuDelete", [] { DeleteSelectedEntries(); });
+    route("mnuSelectAll", [] { SelectAllEntries(); });
+    route("mnuAddLanguageMenu", [] { AddLanguageAtEnd(); });
+    route("mnuAddLanguage", [] { AddLanguage(); });
+    route("mnuRenameLanguage", [] { RenameLanguage(); });
+    route("mnuDeleteLanguage", [] { DeleteLanguage(); });
+    route("mnuSortAZ", [] { SortByColumn(true); });
+    route("mnuSortZA", [] { SortByColumn(false); });
 
     routeButton(0, 2, [] { NewDictionaryCommand(); });
     routeButton(0, 3, [] {
@@ -350,6 +365,12 @@ void frmMain::routeCommands()
         OpenDictionary();
     });
     routeButton(0, 4, [] { SaveDictionary(); });
+    routeButton(1, 2, [] { AddLanguageAtEnd(); });
+    routeButton(1, 4, [] { CutSelection(); });
+    routeButton(1, 5, [] { CopyWords(); });
+    routeButton(1, 6, [] { PasteWords(); });
+    routeButton(1, 10, [] { DeleteSelectedEntries(); });
+    routeButton(1, 12, [] { UndoLastChange(); });
 }
 
 void frmMain::SetAPL()

@@ -1,0 +1,133 @@
+#include "LanguageCommands.h"
+
+#include "DictionaryModel.h"
+#include "DocumentCommands.h"
+#include "DocumentSlots.h"
+#include "EditingState.h"
+#include "frmDictionary.h"
+#include "frmInp.h"
+#include "language/TextTables.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QCollator>
+#include <QTableView>
+
+namespace {
+
+// The hourglass and a disabled main window for a bulk change, undone on every way out.
+class BulkChange
+{
+public:
+    explicit BulkChange(bool disableMainWindow)
+        : m_disabled(disableMainWindow && MainWindow())
+    {
+        if (m_disabled)
+            MainWindow()->EnableMainWindow(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~BulkChange()
+    {
+        UpdateEditCommands();
+        if (m_disabled)
+            MainWindow()->EnableMainWindow(true);
+        QApplication::restoreOverrideCursor();
+    }
+    BulkChange(const BulkChange &) = delete;
+    BulkChange &operator=(const BulkChange &) = delete;
+
+private:
+    bool m_disabled;
+};
+
+void addAfter(frmDictionary *window, int column)
+{
+    const QString name = ShowInputDialog(true, InputTexts::active().newLanguageTitle,
+                                         InputTexts::active().newLanguagePrompt, QString());
+    BulkChange change(true);
+    if (name == QLatin1String(InputCancelled))
+        return;
+    DictionaryModel *model = window->model();
+    const int position = column + 1;
+    window->list()->hide();
+    if (model->insertLanguage(position, name, DictionaryTexts::active().newWord)) {
+        window->refillBoxes();
+        DocumentSlot &slot = Documents().slot(window->slot());
+        slot.changed = true;
+        slot.undo = Undo::LanguageAdded{position};
+    }
+    window->Divide();
+    window->list()->show();
+}
+
+} // namespace
+
+void AddLanguage()
+{
+    frmDictionary *window = ActiveDictionaryWindow();
+    if (!window || window->model()->columnCount() >= DictionaryModel::MaxColumns)
+        return;
+    addAfter(window, Editing().chosenColumn);
+}
+
+void AddLanguageAtEnd()
+{
+    frmDictionary *window = ActiveDictionaryWindow();
+    if (!window)
+        return;
+    Editing().chosenColumn = window->model()->columnCount() - 1;
+    if (window->model()->columnCount() < DictionaryModel::MaxColumns)
+        addAfter(window, Editing().chosenColumn);
+}
+
+void RenameLanguage()
+{
+    frmDictionary *window = ActiveDictionaryWindow();
+    const int column = Editing().chosenColumn;
+    if (!window || column < 0 || column >= window->model()->columnCount() || window->model()->isPageColumn(column))
+        return;
+    const QString name = ShowInputDialog(true, InputTexts::active().renameTitle, InputTexts::active().renamePrompt,
+                                         window->model()->header(column));
+    if (name != QLatin1String(InputCancelled))
+        window->model()->setHeader(column, name);
+    // Marked changed even when cancelled, as it always has been.
+    Documents().slot(window->slot()).changed = true;
+}
+
+void DeleteLanguage()
+{
+    frmDictionary *window = ActiveDictionaryWindow();
+    if (!window)
+        return;
+    BulkChange change(true);
+    window->list()->hide();
+    if (std::optional<RemovedLanguage> removed = window->model()->removeLanguage(Editing().chosenColumn)) {
+        DocumentSlot &slot = Documents().slot(window->slot());
+        slot.undo = Undo::LanguageDeleted{std::move(*removed)};
+        window->refillBoxes();
+        slot.changed = true;
+    }
+    window->Divide();
+    window->list()->show();
+}
+
+void SortByColumn(bool ascending)
+{
+    frmDictionary *window = ActiveDictionaryWindow();
+    const int column = Editing().chosenColumn;
+    if (!window || column < 0 || column >= window->model()->columnCount())
+        return;
+    // The boxes keep showing and editing the same entry at its new place.
+    const QPersistentModelIndex shown =
+        window->currentEntry() >= 0 ? QPersistentModelIndex(window->model()->index(window->currentEntry(), 0))
+                                    : QPersistentModelIndex();
+    QCollator collator{QLocale()};
+    window->model()->sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder, collator);
+    if (shown.isValid())
+        window->showEntry(shown.row());
+    DocumentSlot &slot = Documents().slot(window->slot());
+    slot.changed = true;
+    slot.undo = Undo::None{};
+    UpdateEditCommands();
+}
