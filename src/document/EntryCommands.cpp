@@ -74,8 +74,9 @@ void DeleteSelectedEntries()
         return;
     {
         Working working;
+        const QList<int> rows = selectedRows(window);
         window->list()->hide();
-        QList<RemovedEntry> removed = model->removeEntries(selectedRows(window));
+        QList<RemovedEntry> removed = model->removeEntries(rows);
         DocumentSlot &slot = Documents().slot(window->slot());
         window->setCurrentEntry(model->entryCount() - 1);
         window->refillBoxes();

@@ -1,0 +1,439 @@
+#include "Dialogs.h"
+#include "Program.h"
+#include "TestEnvironment.h"
+#include "TestMain.h"
+
+#include "document/DictionaryModel.h"
+#include "document/DocumentSlots.h"
+#include "document/EditingState.h"
+#include "document/EntryCommands.h"
+#include "document/LanguageCommands.h"
+#include "document/WordBox.h"
+#include "document/frmDictionary.h"
+#include "platform/Clipboard.h"
+#include "platform/MessageBox.h"
+#include "shell/frmMain.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+// A started program whose active window holds these headers (after the page column) and entries.
+frmDictionary *dictionary(const QStringList &languages, const QList<QStringList> &entries)
+{
+    Program::start();
+    frmDictionary *window = Program::activeDictionary();
+    window->model()->setColumns(DictionaryModel::makeColumns(QStringLiteral("Page"), languages));
+    window->model()->appendEntries(entries);
+    window->Divide();
+    UpdateEditCommands();
+    return window;
+}
+
+QList<QStringList> twoLanguageEntries()
+{
+    return {{QStringLiteral("1"), QStringLiteral("a1"), QStringLiteral("b1")},
+            {QStringLiteral("2"), QStringLiteral("a2"), QStringLiteral("b2")}};
+}
+
+QList<QStringList> fiveEntries()
+{
+    QList<QStringList> entries;
+    for (int i = 1; i <= 5; ++i)
+        entries.append({QString::number(i), QStringLiteral("a%1").arg(i), QStringLiteral("b%1").arg(i)});
+    return entries;
+}
+
+// Answers the next input dialog with a name, or cancels it when name is empty.
+void answerInput(const QString &name)
+{
+    Dialogs::whenModal([name](QWidget *dialog) {
+        if (name.isEmpty()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("txtText"))->setText(name);
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    });
+}
+
+void focusList(frmDictionary *window)
+{
+    window->list()->setFocus();
+    QApplication::processEvents();
+}
+
+void selectRows(frmDictionary *window, const QList<int> &rows)
+{
+    window->list()->clearSelection();
+    for (int row : rows) {
+        window->list()->selectionModel()->setCurrentIndex(window->model()->index(row, 0),
+                                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+// Clicks a column's header, which chooses it for the column commands, and closes the pop-up.
+void chooseColumn(frmDictionary *window, int column)
+{
+    Q_EMIT window->list()->horizontalHeader()->sectionClicked(column);
+    MainWindow()->menu(QStringLiteral("mnuColumn"))->close();
+    MainWindow()->activateWindow();
+    QApplication::processEvents();
+}
+
+const QString kSep = QStringLiteral("<-WF->Next<-WF->");
+
+} // namespace
+
+class ColumnCommandTests : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::reset();
+    }
+
+    void addAfterTheChosenColumn_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QStringList>("firstEntry");
+
+        QTest::newRow("page column") << 0 << QStringList{"Page", "N", "A", "B"} << QStringList{"1", "New Word", "a1", "b1"};
+        QTest::newRow("first language") << 1 << QStringList{"Page", "A", "N", "B"} << QStringList{"1", "a1", "New Word", "b1"};
+        QTest::newRow("last language") << 2 << QStringList{"Page", "A", "B", "N"} << QStringList{"1", "a1", "b1", "New Word"};
+    }
+
+    void addAfterTheChosenColumn()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, headers);
+        QFETCH(QStringList, firstEntry);
+        frmDictionary *window = dictionary({QStringLiteral("A"), QStringLiteral("B")}, twoLanguageEntries());
+        window->showEntry(0);
+        chooseColumn(window, column);
+        answerInput(QStringLiteral("N"));
+        Program::trigger(QStringLiteral("mnuAddLanguage"));
+        QCOMPARE(window->model()->headers(), headers);
+        QCOMPARE(window->model()->entry(0), firstEntry);
+        QCOMPARE(window->wordBox(3)->text(), firstEntry[3]); // the boxes follow the new columns
+        QVERIFY(window->wordBox(3)->isVisibleTo(window));
+        QVERIFY(Documents().active().changed);
+        QVERIFY(MainWindow()->isEnabled());
+
+        // Undo takes the language out again and the words go back under their headers.
+        Program::trigger(QStringLiteral("Toolbar_1_Undo"));
+        QCOMPARE(window->model()->headers(), QStringList({"Page", "A", "B"}));
+        QCOMPARE(window->model()->entry(1), twoLanguageEntries()[1]);
+    }
+
+    void cancelledAddChangesNothing()
+    {
+        frmDictionary *window = dictionary({QStringLiteral("A"), QStringLiteral("B")}, twoLanguageEntries());
+        Documents().active().undo = Undo::EntryAdded{1};
+        chooseColumn(window, 1);
+        answerInput(QString());
+        Program::trigger(QStringLiteral("mnuAddLanguage"));
+        QCOMPARE(window->model()->columnCount(), 3);
+        QVERIFY(!Documents().active().changed);
+        QCOMPARE(undoKind(Documents().active().undo), Undo::KindEntryAdded);
+        QVERIFY(MainWindow()->isEnabled());
+    }
+
+    void renameAndLimits()
+    {
+        frmDictionary *window = dictionary({QStringLiteral("A"), QStringLiteral("B")}, twoLanguageEntries());
+        chooseColumn(window, 2);
+        answerInput(QStringLiteral("A")); // a name another column has is fine
+        Program::trigger(QStringLiteral("mnuRenameLanguage"));
+        QCOMPARE(window->model()->header(2), QStringLiteral("A"));
+        Documents().active().changed = false;
+        answerInput(QString());
+        Program::trigger(QStringLiteral("mnuRenameLanguage"));
+        QCOMPARE(window->model()->header(2), QStringLiteral("A"));
+        QVERIFY(Documents().active().changed); // a cancelled rename marks it all the same
+
+        // Two languages: no delete. Ten: no add, and the add-at-the-end commands do nothing.
+        DeleteLanguage();
+        QCOMPARE(window->model()->columnCount(), 3);
+        for (int i = 3; i <= 10; ++i)
+            window->model()->addColumn(QStringLiteral("L%1").arg(i));
+        Program::trigger(QStringLiteral("mnuAddLanguageMenu"));
+        Program::trigger(QStringLiteral("Toolbar_1_AddLanguage"));
+        QCOMPARE(window->model()->columnCount(), 11);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void deleteAMiddleLanguageAndUndo()
+    {
+        frmDictionary *window = dictionary({"A", "B", "C"}, {{"1", "a1", "b1", "c1"}, {"2", "a2", "b2", "c2"}});
+        window->selectOnly(1);
+        window->showEntry(1);
+        chooseColumn(window, 2);
+        Program::trigger(QStringLiteral("mnuDeleteLanguage"));
+        QCOMPARE(window->model()->headers(), QStringList({"Page", "A", "C"}));
+        QCOMPARE(window->model()->entry(1), QStringList({"2", "a2", "c2"}));
+        QCOMPARE(window->wordBox(2)->text(), QStringLiteral("c2"));
+        QVERIFY(!window->wordBox(3)->isVisibleTo(window));
+
+        focusList(window);
+        Program::trigger(QStringLiteral("mnuUndo"));
+        QCOMPARE(window->model()->headers(), QStringList({"Page", "A", "B", "C"}));
+        QCOMPARE(window->model()->entry(0), QStringList({"1", "a1", "b1", "c1"}));
+        QCOMPARE(window->wordBox(2)->text(), QStringLiteral("b2"));
+    }
+
+    void sortComparesText()
+    {
+        frmDictionary *window = dictionary({"A", "B"}, {{"9", "x", "y"}, {"10", "p", "q"}, {"2", "m", "n"}});
+        Documents().active().undo = Undo::EntryAdded{2};
+        window->showEntry(0); // the boxes show page 9
+        chooseColumn(window, 0);
+        Program::trigger(QStringLiteral("mnuSortAZ"));
+        QStringList pages;
+        for (int row = 0; row < 3; ++row)
+            pages.append(window->model()->cell(row, 0));
+        QCOMPARE(pages, QStringList({"10", "2", "9"}));
+        QVERIFY(Documents().active().changed);
+        // The remembered position no longer names the added entry: the record is gone.
+        QCOMPARE(undoKind(Documents().active().undo), Undo::KindNone);
+        // The boxes still edit the entry they show.
+        QCOMPARE(window->currentEntry(), 2);
+        window->wordBox(1)->setText(QStringLiteral("z"));
+        QCOMPARE(window->model()->entry(2), QStringList({"9", "z", "y"}));
+
+        chooseColumn(window, 1);
+        Program::trigger(QStringLiteral("mnuSortZA"));
+        QCOMPARE(window->model()->cell(0, 1), QStringLiteral("z"));
+        QCOMPARE(window->model()->cell(2, 1), QStringLiteral("m"));
+    }
+};
+
+class EntryCommandTests : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::reset();
+    }
+
+    void deleteTwoAndUndo()
+    {
+        frmDictionary *window = dictionary({"A", "B"}, fiveEntries());
+        focusList(window);
+        selectRows(window, {1, 3});
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        Program::trigger(QStringLiteral("mnuDelete"));
+        QCOMPARE(MessageBox::shown().last().title, QStringLiteral("Delete"));
+        QCOMPARE(MessageBox::shown().last().icon, MessageBox::Icon::Question);
+        QCOMPARE(window->model()->entryCount(), 3);
+        QCOMPARE(window->model()->cell(1, 0), QStringLiteral("3"));
+        // The boxes show the last entry, and typing changes it.
+        QCOMPARE(window->wordBox(1)->text(), QStringLiteral("a5"));
+        window->wordBox(1)->setText(QStringLiteral("vijf"));
+        QCOMPARE(window->model()->cell(2, 1), QStringLiteral("vijf"));
+        QCOMPARE(QApplication::focusWidget(), window->list());
+
+        Program::trigger(QStringLiteral("mnuUndo"));
+        QCOMPARE(window->model()->entryCount(), 5);
+        for (int row = 0; row < 5; ++row)
+            QCOMPARE(window->model()->cell(row, 0), QString::number(row + 1));
+        QCOMPARE(window->model()->cell(3, 2), QStringLiteral("b4"));
+        QVERIFY(!MainWindow()->toolbarButton(1, 12)->isEnabled()); // used up
+    }
+
+    void answeringNoKeepsTheEntries()
+    {
+        frmDictionary *window = dictionary({"A", "B"}, fiveEntries());
+        focusList(window);
+        selectRows(window, {0});
+        window->wordBox(1)->setFocus();
+        MessageBox::queueAnswer(MessageBox::Answer::No);
+        DeleteSelectedEntries();
+        QCOMPARE(window->model()->entryCount(), 5);
+        QCOMPARE(QApplication::focusWidget(), window->list());
+    }
+
+    void addThenUndoTwice()
+    {
+        frmDictionary *window = dictionary({"A", "B"}, fiveEntries());
+        window->addEntry();
+        QCOMPARE(window->model()->entryCount(), 6);
+        focusList(window);
+        QVERIFY(MainWindow()->action(QStringLiteral("mnuUndo"))->isEnabled());
+        Program::trigger(QStringLiteral("mnuUndo"));
+        QCOMPARE(window->model()->entryCount(), 5);
+        QVERIFY(!MainWindow()->action(QStringLiteral("mnuUndo"))->isEnabled());
+        UndoLastChange();
+        QCOMPARE(window->model()->entryCount(), 5);
+    }
+
+    void cutInABoxRemovesOnlyTheSelection()
+    {
+        frmDictionary *window = dictionary({"A", "B"}, fiveEntries());
+        window->selectOnly(0);
+        window->showEntry(0);
+        WordBox *box = window->wordBox(2);
+        box->setFocus();
+        QApplication::processEvents();
+        box->setSelection(0, 1); // "b" of "b1"
+        Program::trigger(QStringLiteral("mnuCut"));
+        QCOMPARE(Clipboard::text(), QStringLiteral("b"));
+        QCOMPARE(window->model()->cell(0, 2), QStringLiteral("1"));
+        QCOMPARE(window->model()->entryCount(), 5);
+    }
+
+    void cutInTheListCopiesThenAsks()
+    {
+        frmDictionary *window = dictionary({"A", "B"}, fiveEntries());
+        focusList(window);
+        selectRows(window, {4});
+        MessageBox::queueAnswer(MessageBox::Answer::No);
+        Program::trigger(QStringLiteral("mnuCut"));
+        QCOMPARE(Clipboard::text(), QStringLiteral("Wordfolio Data\r\n03\r\n5") + kSep + QStringLiteral("a5") + kSep
+                                        + QStringLiteral("b5") + kSep);
+        QCOMPARE(MessageBox::shown().last().text,
+                 QStringLiteral("Are you sure you want to delete the selected item(s)?"));
+        QCOMPARE(window->model()->entryCount(), 5);
+    }
+
+    void selectAllSelectsEveryEntry()
+    {
+        frmDictionary *window = dictionary({"A", "B"}, fiveEntries());
+        window->showEntry(2);
+        Program::trigger(QStringLiteral("mnuSelectAll"));
+        QCOMPARE(window->list()->selectionModel()->selectedRows().size(), 5);
+        QCOMPARE(window->currentEntry(), 2);
+    }
+};
+
+class ClipboardTests : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::reset();
+    }
+
+    void copyAndPasteBetweenDictionaries()
+    {
+        frmDictionary *source = dictionary({"A", "B"}, fiveEntries());
+        focusList(source);
+        selectRows(source, {3, 1});
+        Program::trigger(QStringLiteral("mnuCopy"));
+        const QString expected = QStringLiteral("Wordfolio Data\r\n03\r\n2") + kSep + "a2" + kSep + "b2" + kSep + "4"
+                                 + kSep + "a4" + kSep + "b4" + kSep;
+        QCOMPARE(Clipboard::text(), expected);
+
+        Program::trigger(QStringLiteral("mnuNewDictionary"));
+        frmDictionary *target = Program::activeDictionary();
+        focusList(target);
+        Program::trigger(QStringLiteral("mnuPaste"));
+        QCOMPARE(target->model()->entryCount(), 2);
+        QCOMPARE(target->model()->entry(1), QStringList({"4", "a4", "b4"}));
+        QVERIFY(Documents().slot(target->slot()).changed);
+
+        // Another number of languages: refused.
+        target->model()->addColumn(QStringLiteral("C"));
+        MessageBox::clearShown();
+        Program::trigger(QStringLiteral("mnuPaste"));
+        QCOMPARE(target->model()->entryCount(), 2);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text,
+                 QStringLiteral("The number of languages in this file doesn't match the number of languages in"));
+        QCOMPARE(MessageBox::shown().first().title, QStringLiteral("Wordfolio"));
+
+        // Entries pasted while a box has the focus: nothing happens.
+        target->wordBox(1)->setFocus();
+        QApplication::processEvents();
+        const QString before = target->wordBox(1)->text();
+        PasteWords();
+        QCOMPARE(target->wordBox(1)->text(), before);
+    }
+
+    void pasteStopsAtTheLimit()
+    {
+        QList<QStringList> many;
+        for (int i = 0; i < 9998; ++i)
+            many.append({QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("y")});
+        frmDictionary *window = dictionary({"A", "B"}, many);
+        Clipboard::setText(QStringLiteral("Wordfolio Data\r\n03\r\n") + QStringLiteral("1%1a%1b%1").arg(kSep).repeated(3));
+        focusList(window);
+        MessageBox::clearShown();
+        PasteWords();
+        QCOMPARE(window->model()->entryCount(), 10000);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, QStringLiteral("You have reached the maximum of words."));
+        QVERIFY(MainWindow()->panelText(2).isEmpty());
+    }
+
+    void ordinaryTextGoesIntoTheBox()
+    {
+        frmDictionary *window = dictionary({"A", "B"}, fiveEntries());
+        window->selectOnly(1);
+        window->showEntry(1);
+        WordBox *box = window->wordBox(1);
+        box->setFocus();
+        QApplication::processEvents();
+        box->setSelection(1, 1); // the "2" of "a2"
+        Clipboard::setText(QStringLiteral("pple"));
+        Program::trigger(QStringLiteral("mnuPaste"));
+        QCOMPARE(box->text(), QStringLiteral("apple"));
+        QCOMPARE(window->model()->cell(1, 1), QStringLiteral("apple"));
+    }
+
+    void copyForOtherPrograms()
+    {
+        frmDictionary *window = dictionary({"A", "B"}, {{"7", "a", "b"}, {"8", "c\td", ""}});
+        focusList(window);
+        selectRows(window, {0});
+        Program::trigger(QStringLiteral("mnuCopySpecial"));
+        QCOMPARE(Clipboard::text(), QStringLiteral("7\ta\tb\r\n"));
+        Program::trigger(QStringLiteral("mnuSelectAll"));
+        CopyWordsAsText();
+        QCOMPARE(Clipboard::text(), QStringLiteral("7\ta\tb\r\n8\tc\td\t\r\n"));
+
+        // An entry box with nothing selected: Copy leaves the clipboard alone, this empties it.
+        window->wordBox(1)->setFocus();
+        QApplication::processEvents();
+        window->wordBox(1)->deselect();
+        CopyWords();
+        QCOMPARE(Clipboard::text(), QStringLiteral("7\ta\tb\r\n8\tc\td\t\r\n"));
+        CopyWordsAsText();
+        QVERIFY(Clipboard::text().isEmpty());
+    }
+
+    void tooLargeToCopy()
+    {
+        QStringList languages;
+        for (int i = 1; i <= 10; ++i)
+            languages.append(QStringLiteral("L%1").arg(i));
+        QList<QStringList> entries(10000, QStringList(11, QStringLiteral("w")));
+        frmDictionary *window = dictionary(languages, entries);
+        Clipboard::setText(QStringLiteral("kept"));
+        focusList(window);
+        Program::trigger(QStringLiteral("mnuSelectAll"));
+        Program::trigger(QStringLiteral("mnuCopy"));
+        QCOMPARE(MessageBox::shown().last().text, QStringLiteral("Too large to copy."));
+        QCOMPARE(Clipboard::text(), QStringLiteral("kept"));
+        // Copy for other programs takes them all.
+        CopyWordsAsText();
+        QCOMPARE(Clipboard::text().count(QStringLiteral("\r\n")), 10000);
+    }
+};
+
+WORDFOLIO_TEST(ColumnCommandTests);
+WORDFOLIO_TEST(EntryCommandTests);
+WORDFOLIO_TEST(ClipboardTests);
+#include "EditingTests.moc"
