@@ -1,0 +1,268 @@
+// The commands of a dictionary window on a full dictionary (10 000 entries, 10 languages),
+// through the real windows, offscreen: what a user waits for.
+#include "document/DictionaryFiles.h"
+#include "document/DictionaryModel.h"
+#include "document/DocumentCommands.h"
+#include "document/DocumentSlots.h"
+#include "document/EntryCommands.h"
+#include "document/LanguageCommands.h"
+#include "document/EditingState.h"
+#include "document/VcbFormat.h"
+#include "document/frmDictionary.h"
+#include "document/frmInp.h"
+#include "language/TextTables.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+#include "shell/AppState.h"
+#include "shell/Main.h"
+#include "shell/Settings.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+QTemporaryDir *g_dir = nullptr;
+
+QString word(int entry, int language)
+{
+    static const char *stems[] = {"huis", "boom", "fiets", "straat", "école", "Straße", "kaas", "water", "vogel",
+                                  "maison", "arbre", "vélo", "Baum", "Käse", "brood"};
+    return QString::fromUtf8(stems[(entry * 7 + language * 3) % 15]) + QString::number(entry % 997);
+}
+
+QList<QStringList> fullEntries(int count = 10000)
+{
+    QList<QStringList> entries;
+    entries.reserve(count);
+    for (int e = 0; e < count; ++e) {
+        QStringList cells;
+        cells.append(QString::number(1 + e / 40));
+        for (int l = 1; l <= 10; ++l)
+            cells.append(word(e, l));
+        entries.append(cells);
+    }
+    return entries;
+}
+
+QStringList languages()
+{
+    QStringList names;
+    for (int l = 1; l <= 10; ++l)
+        names.append(QStringLiteral("Language %1").arg(l));
+    return names;
+}
+
+QString fullFile()
+{
+    static QString path;
+    if (path.isEmpty()) {
+        path = g_dir->filePath(QStringLiteral("full.vcb"));
+        QStringList headers = languages();
+        headers.prepend(QStringLiteral("Page"));
+        writeVcbFile(path, QStringLiteral("bench"), headers, fullEntries());
+    }
+    return path;
+}
+
+// A shown window holding the full dictionary.
+frmDictionary *openFull()
+{
+    App().PendingPath = fullFile();
+    OpenDictionary();
+    QApplication::processEvents();
+    return ActiveDictionaryWindow();
+}
+
+void closeAll()
+{
+    for (frmDictionary *window : MainWindow()->dictionaries()) {
+        Documents().slot(window->slot()).changed = false;
+        window->close();
+    }
+    QApplication::processEvents();
+}
+
+void BM_OpenIntoShownWindow(benchmark::State &state)
+{
+    fullFile();
+    for (auto _ : state) {
+        frmDictionary *window = openFull();
+        benchmark::DoNotOptimize(window);
+        state.PauseTiming();
+        closeAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenIntoShownWindow)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFromWindow(benchmark::State &state)
+{
+    openFull();
+    for (auto _ : state) {
+        SaveDictionary();
+        QApplication::processEvents();
+    }
+    closeAll();
+}
+BENCHMARK(BM_SaveFromWindow)->Unit(benchmark::kMillisecond);
+
+void BM_AddLanguageThenUndo(benchmark::State &state)
+{
+    frmDictionary *window = openFull();
+    window->model()->removeLanguage(10); // room for one more
+    for (auto _ : state) {
+        // Answer the name dialog as soon as it shows.
+        QTimer::singleShot(0, [] {
+            if (auto *dialog = qobject_cast<frmInp *>(QApplication::activeModalWidget())) {
+                dialog->textBox()->setText(QStringLiteral("Esperanto"));
+                dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+            }
+        });
+        Editing().chosenColumn = 3;
+        AddLanguage();
+        QApplication::processEvents();
+        UndoLastChange();
+        QApplication::processEvents();
+    }
+    closeAll();
+}
+BENCHMARK(BM_AddLanguageThenUndo)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteLanguageThenUndo(benchmark::State &state)
+{
+    frmDictionary *window = openFull();
+    for (auto _ : state) {
+        Editing().chosenColumn = 5;
+        DeleteLanguage();
+        QApplication::processEvents();
+        UndoLastChange();
+        QApplication::processEvents();
+    }
+    benchmark::DoNotOptimize(window);
+    closeAll();
+}
+BENCHMARK(BM_DeleteLanguageThenUndo)->Unit(benchmark::kMillisecond);
+
+void BM_SortByLanguage(benchmark::State &state)
+{
+    openFull();
+    bool ascending = true;
+    for (auto _ : state) {
+        Editing().chosenColumn = 2;
+        SortByColumn(ascending);
+        QApplication::processEvents();
+        ascending = !ascending;
+    }
+    closeAll();
+}
+BENCHMARK(BM_SortByLanguage)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteAllThenUndo(benchmark::State &state)
+{
+    frmDictionary *window = openFull();
+    for (auto _ : state) {
+        window->selectOnly(0);
+        window->list()->selectAll();
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        DeleteSelectedEntries();
+        QApplication::processEvents();
+        UndoLastChange();
+        QApplication::processEvents();
+    }
+    state.counters["entries"] = window->model()->entryCount();
+    closeAll();
+}
+BENCHMARK(BM_DeleteAllThenUndo)->Unit(benchmark::kMillisecond);
+
+void BM_CopyAll(benchmark::State &state)
+{
+    // The largest selection the program's own format takes: 9 090 entries of 11 cells.
+    frmDictionary *window = openFull();
+    window->list()->setFocus();
+    Editing().listHasFocus = true;
+    window->list()->selectAll();
+    for (auto _ : state) {
+        CopyWordsAsText();
+        QApplication::processEvents();
+    }
+    state.counters["entries"] = window->model()->entryCount();
+    closeAll();
+}
+BENCHMARK(BM_CopyAll)->Unit(benchmark::kMillisecond);
+
+void BM_CopyAndPasteEntries(benchmark::State &state)
+{
+    frmDictionary *source = openFull();
+    source->model()->removeEntries([] {
+        QList<int> rows;
+        for (int r = 9090; r < 10000; ++r)
+            rows.append(r);
+        return rows;
+    }());
+    Editing().listHasFocus = true;
+    source->list()->selectAll();
+    NewDictionaryCommand();
+    frmDictionary *target = ActiveDictionaryWindow();
+    for (int l = 3; l <= 10; ++l)
+        target->model()->addColumn(QStringLiteral("L%1").arg(l));
+    for (auto _ : state) {
+        MainWindow()->mdiArea()->setActiveSubWindow(source);
+        Editing().listHasFocus = true;
+        CopyWords();
+        MainWindow()->mdiArea()->setActiveSubWindow(target);
+        Editing().listHasFocus = true;
+        PasteWords();
+        QApplication::processEvents();
+        state.PauseTiming();
+        target->model()->removeEntries([target] {
+            QList<int> rows;
+            for (int r = 0; r < target->model()->entryCount(); ++r)
+                rows.append(r);
+            return rows;
+        }());
+        state.ResumeTiming();
+    }
+    state.counters["entries"] = 9090;
+    closeAll();
+}
+BENCHMARK(BM_CopyAndPasteEntries)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    g_dir = &dir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
+    QApplication app(argc, argv);
+    ProgramFolder::setOverride(dir.path());
+    MessageBox::setTestMode(true);
+    FileDialog::setTestMode(true);
+    Settings::UserName.write(QStringLiteral("bench"));
+    Settings::DWindowState.write(QStringLiteral("2"));
+    Main({QStringLiteral("missing.vcb")});
+    MessageBox::clearShown();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DiscardMainWindow();
+    return 0;
+}
