@@ -138,6 +138,10 @@ frmMain::frmMain()
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *sub) {
+        if (auto *dictionary = qobject_cast<frmDictionary *>(sub))
+            dictionary->SetActivation();
+    });
 
     createMenus();
     createToolbars();

@@ -13,6 +13,7 @@
 #include "shell/frmMain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTableView>
 #include <QTest>
 
@@ -177,6 +178,53 @@ private Q_SLOTS:
                                 "Dictionary1."));
         QCOMPARE(MessageBox::shown().last().title, QStringLiteral("Wordfolio"));
         QVERIFY(main->isEnabled() && window->list()->isVisible());
+    }
+
+    void deleteTheFileOfADictionary()
+    {
+        const QString path = Program::writeFile(QStringLiteral("old.vcb"), exampleFile());
+        frmMain *main = Program::start({path});
+        MessageBox::queueAnswer(MessageBox::Answer::No);
+        Program::trigger(QStringLiteral("mnuDeleteDictionary"));
+        QCOMPARE(MessageBox::shown().last().title, QStringLiteral("Delete"));
+        QCOMPARE(MessageBox::shown().last().icon, MessageBox::Icon::Stop);
+        QVERIFY(QFile::exists(path));
+
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        Program::trigger(QStringLiteral("mnuDeleteDictionary"));
+        QApplication::processEvents();
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(main->dictionaries().size(), 0);
+        QVERIFY(App().PendingPath.isEmpty());
+    }
+
+    void deleteWithUnsavedChanges()
+    {
+        const QString path = Program::writeFile(QStringLiteral("old.vcb"), exampleFile());
+        frmMain *main = Program::start({path});
+        frmDictionary *window = Program::activeDictionary();
+        window->addEntry();
+        // Cancel at the save question: the window stays, without a file; the file goes.
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        MessageBox::queueAnswer(MessageBox::Answer::Cancel);
+        Program::trigger(QStringLiteral("mnuDeleteDictionary"));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(main->dictionaries().size(), 1);
+        QVERIFY(Documents().active().path.isEmpty());
+        QCOMPARE(window->model()->entryCount(), 3);
+
+        // Yes at the save question saves under a new name and leaves the old file alone.
+        const QString second = Program::writeFile(QStringLiteral("second.vcb"), exampleFile());
+        App().PendingPath = second;
+        OpenDictionary();
+        Program::activeDictionary()->addEntry();
+        const QString renamed = QDir(TestEnvironment::rootPath()).filePath(QStringLiteral("renamed.vcb"));
+        FileDialog::queueFileName(renamed);
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        Program::trigger(QStringLiteral("mnuDeleteDictionary"));
+        QVERIFY(QFile::exists(second));
+        QVERIFY(Program::readFile(renamed).contains("New Word"));
     }
 };
 

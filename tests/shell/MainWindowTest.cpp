@@ -9,6 +9,7 @@
 #include "platform/Clipboard.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramLauncher.h"
 #include "shell/AppState.h"
 #include "shell/Settings.h"
 #include "shell/frmMain.h"
@@ -232,6 +233,34 @@ private Q_SLOTS:
         Program::trigger(QStringLiteral("mnuNewDictionary"));
         QCOMPARE(Program::activeDictionary()->slot(), 1);
         QCOMPARE(Program::activeDictionary()->windowTitle(), QStringLiteral("Dictionary6"));
+    }
+
+    void activatingAWindowMakesItsSlotActive()
+    {
+        frmMain *main = Program::start();
+        frmDictionary *first = Program::activeDictionary();
+        Program::trigger(QStringLiteral("mnuNewDictionary"));
+        QCOMPARE(Documents().ActiveSlot, 1);
+        main->mdiArea()->setActiveSubWindow(first);
+        QCOMPARE(Documents().ActiveSlot, 0);
+    }
+
+    void tourStartsFromTheProgramFolder()
+    {
+        Program::start();
+        ProgramLauncher::setRecording(true, true);
+        Program::trigger(QStringLiteral("mnuTour"));
+        QCOMPARE(ProgramLauncher::recordedLaunches().size(), 1);
+        QCOMPARE(ProgramLauncher::recordedLaunches().first().program,
+                 TestEnvironment::programFolder() + QStringLiteral("/Tour/Tour"));
+        QVERIFY(ProgramLauncher::recordedLaunches().first().arguments.isEmpty());
+        QVERIFY(MessageBox::shown().isEmpty());
+
+        ProgramLauncher::setRecording(true, false);
+        Program::trigger(QStringLiteral("mnuTour"));
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, QStringLiteral("The tour could not be found."));
+        QCOMPARE(MessageBox::shown().first().icon, MessageBox::Icon::Information);
     }
 };
 
