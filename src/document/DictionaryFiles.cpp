@@ -8,70 +8,17 @@
 #include "language/TextTables.h"
 #include "platform/MessageBox.h"
 #include "shell/AppState.h"
+#include "shell/LongOperation.h"
 #include "shell/RecentFiles.h"
 #include "shell/frmMain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QTableView>
 
 namespace {
-
-// The busy state of a file routine: hourglass, the word in status panel 2, and the main window
-// disabled while the dictionary is filled or written. Undone on every way out.
-class Busy
-{
-public:
-    explicit Busy(const QString &word)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (MainWindow())
-            MainWindow()->setPanelText(2, word);
-    }
-    ~Busy()
-    {
-        if (m_disabled && MainWindow())
-            MainWindow()->EnableMainWindow(true);
-        if (m_cursor)
-            QApplication::restoreOverrideCursor();
-        if (MainWindow())
-            MainWindow()->setPanelText(2, QString());
-    }
-    Busy(const Busy &) = delete;
-    Busy &operator=(const Busy &) = delete;
-
-    void disableMainWindow()
-    {
-        if (MainWindow())
-            MainWindow()->EnableMainWindow(false);
-        m_disabled = true;
-    }
-    void enableMainWindow()
-    {
-        if (m_disabled && MainWindow())
-            MainWindow()->EnableMainWindow(true);
-        m_disabled = false;
-    }
-    // The pointer is normal while a question is asked.
-    void pauseCursor()
-    {
-        if (m_cursor)
-            QApplication::restoreOverrideCursor();
-        m_cursor = false;
-    }
-    void resumeCursor()
-    {
-        if (!m_cursor)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_cursor = true;
-    }
-
-private:
-    bool m_cursor = true;
-    bool m_disabled = false;
-};
 
 void showError(const QString &text)
 {
@@ -127,7 +74,7 @@ void finishProgress(frmDictionary *window, int count)
 }
 
 // Asks about a file written by a newer version; true to go on.
-bool acceptNewerVersion(Busy &busy)
+bool acceptNewerVersion(LongOperation &busy)
 {
     busy.pauseCursor();
     const bool yes = MessageBox::show(MessageTexts::active().newerVersion, QString(), MessageBox::Icon::Exclamation,
@@ -170,7 +117,7 @@ void OpenDictionary()
 
     frmDictionary *window = nullptr;
     {
-        Busy busy(MainTexts::active().opening);
+        LongOperation busy(MainTexts::active().opening);
         VcbReadResult read = readVcbFile(app.PendingPath);
         switch (read.status) {
         case VcbStatus::CannotOpen:
@@ -189,7 +136,7 @@ void OpenDictionary()
         window = NewDictionaryWindow();
         if (!window)
             return fail(MessageTexts::active().unexpectedError);
-        busy.disableMainWindow();
+        busy.setMainWindowEnabled(false);
         window->setBusy(true);
         window->setWindowTitle(app.PendingPath);
         DocumentSlot &slot = Documents().slot(window->slot());
@@ -211,7 +158,7 @@ void OpenDictionary()
             window->showEntry(0);
         }
         window->Divide();
-        busy.enableMainWindow();
+        busy.setMainWindowEnabled(true);
         window->setBusy(false);
         slot.changed = false;
         // A partly read file keeps its caption but has no file, so a plain Save never
@@ -253,7 +200,7 @@ void ImportDictionary()
     QString message;
     bool notice = false;
     {
-        Busy busy(MainTexts::active().opening);
+        LongOperation busy(MainTexts::active().opening);
         VcbReadResult read = readVcbFile(app.PendingPath, model->remainingCapacity());
         if (read.status == VcbStatus::CannotOpen) {
             done();
@@ -266,7 +213,7 @@ void ImportDictionary()
         if (read.status == VcbStatus::BadVersion || (read.newerVersion && !acceptNewerVersion(busy)))
             return done();
 
-        busy.disableMainWindow();
+        busy.setMainWindowEnabled(false);
         window->setBusy(true);
         if (read.status == VcbStatus::MissingData) {
             message = MessageTexts::active().unexpectedError;
@@ -284,7 +231,7 @@ void ImportDictionary()
                 notice = true;
             }
         }
-        busy.enableMainWindow();
+        busy.setMainWindowEnabled(true);
         window->setBusy(false);
         done();
     }
@@ -308,12 +255,12 @@ void SaveDictionary()
 
     bool saved = false;
     {
-        Busy busy(MainTexts::active().saving);
+        LongOperation busy(MainTexts::active().saving);
         window->setBusy(true);
-        busy.disableMainWindow();
+        busy.setMainWindowEnabled(false);
         const VcbWriteResult result = writeVcbFile(app.PendingPath, app.UserName, *window->model());
         finishProgress(window, window->model()->entryCount());
-        busy.enableMainWindow();
+        busy.setMainWindowEnabled(true);
         window->setBusy(false);
         if (result.ok) {
             slot.lastSavedBy = app.UserName;

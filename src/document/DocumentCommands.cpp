@@ -6,24 +6,12 @@
 #include "language/TextTables.h"
 #include "platform/MessageBox.h"
 #include "shell/AppState.h"
+#include "shell/LongOperation.h"
 #include "shell/RecentFiles.h"
 #include "shell/frmMain.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QMdiArea>
-
-namespace {
-
-// The hourglass for as long as this lives.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
-
-} // namespace
 
 bool CheckDocumentLimit()
 {
@@ -40,8 +28,7 @@ frmDictionary *NewDictionaryWindow()
     frmMain *main = MainWindow();
     if (!main)
         return nullptr;
-    BusyCursor busy;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    LongOperation busy;
     if (CheckDocumentLimit())
         return nullptr;
     const std::optional<DocumentSlots::Claim> claim = Documents().claim();

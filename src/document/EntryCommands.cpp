@@ -10,35 +10,15 @@
 #include "language/TextTables.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
+#include "shell/LongOperation.h"
 #include "shell/frmMain.h"
 
-#include <QApplication>
 #include <QItemSelectionModel>
 #include <QTableView>
 
 #include <algorithm>
 
 namespace {
-
-// Hourglass and a progress word in status panel 2 while a command runs.
-class Working
-{
-public:
-    explicit Working(const QString &word = QString())
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (MainWindow() && !word.isEmpty())
-            MainWindow()->setPanelText(2, word);
-    }
-    ~Working()
-    {
-        if (MainWindow())
-            MainWindow()->setPanelText(2, QString());
-        QApplication::restoreOverrideCursor();
-    }
-    Working(const Working &) = delete;
-    Working &operator=(const Working &) = delete;
-};
 
 // The selected entries from the top of the list down.
 QList<int> selectedRows(const frmDictionary *window)
@@ -73,7 +53,7 @@ void DeleteSelectedEntries()
     if (model->entryCount() == 0 || window->selectedEntry() < 0)
         return;
     {
-        Working working;
+        LongOperation working;
         const QList<int> rows = selectedRows(window);
         window->list()->hide();
         QList<RemovedEntry> removed = model->removeEntries(rows);
@@ -118,7 +98,7 @@ void UndoLastChange()
         return;
     DictionaryModel *model = window->model();
     {
-        Working working;
+        LongOperation working;
         window->list()->hide();
         std::visit(
             [window, model](const auto &record) {
@@ -149,32 +129,45 @@ void UndoLastChange()
     }
 }
 
+namespace {
+
+// The text a copy puts on the clipboard: the selected entries in the given form when the list
+// has the focus, else the selected text of the entry box. Nothing when the selection is too
+// large for the form (refuse returns true).
+template<typename Encode, typename Refuse>
+QString copiedText(frmDictionary *window, Encode encode, Refuse refuse)
+{
+    LongOperation working(MainTexts::active().copying);
+    if (!Editing().listHasFocus) {
+        WordBox *box = focusedBox(window);
+        return box ? box->selectedText() : QString();
+    }
+    const QList<int> rows = selectedRows(window);
+    const DictionaryModel *model = window->model();
+    if (refuse(qint64(rows.size()) * model->columnCount()))
+        return {};
+    QList<QStringList> entries;
+    entries.reserve(rows.size());
+    for (int row : rows)
+        entries.append(model->entry(row));
+    return encode(model->columnCount(), entries);
+}
+
+} // namespace
+
 void CopyWords()
 {
     frmDictionary *window = ActiveDictionaryWindow();
     if (!window)
         return;
-    QString text;
-    {
-        Working working(MainTexts::active().copying);
-        if (Editing().listHasFocus) {
-            const QList<int> rows = selectedRows(window);
-            const DictionaryModel *model = window->model();
-            if (qint64(rows.size()) * model->columnCount() > 99998) {
-                MessageBox::show(MessageTexts::active().tooLargeToCopy, QString(), MessageBox::Icon::Exclamation);
-                return;
-            }
-            QList<QStringList> entries;
-            entries.reserve(rows.size());
-            for (int row : rows)
-                entries.append(model->entry(row));
-            text = ClipboardFormat::encodeEntries(model->columnCount(), entries);
-        } else if (WordBox *box = focusedBox(window)) {
-            text = box->selectedText();
-        }
-    }
+    const QString text = copiedText(window, ClipboardFormat::encodeEntries, [](qint64 cells) {
+        if (cells <= 99998)
+            return false;
+        MessageBox::show(MessageTexts::active().tooLargeToCopy, QString(), MessageBox::Icon::Exclamation);
+        return true;
+    });
     if (text.isEmpty())
-        return;
+        return; // the clipboard keeps what it had
     Clipboard::clear();
     Clipboard::setText(text);
 }
@@ -184,19 +177,10 @@ void CopyWordsAsText()
     frmDictionary *window = ActiveDictionaryWindow();
     if (!window)
         return;
-    QString text;
-    {
-        // Every selected entry is copied, however many: the text needs no fixed buffer.
-        Working working(MainTexts::active().copying);
-        if (Editing().listHasFocus) {
-            QList<QStringList> entries;
-            for (int row : selectedRows(window))
-                entries.append(window->model()->entry(row));
-            text = ClipboardFormat::encodeText(entries);
-        } else if (WordBox *box = focusedBox(window)) {
-            text = box->selectedText();
-        }
-    }
+    // Every selected entry is copied, however many: the text needs no fixed buffer.
+    const QString text = copiedText(
+        window, [](int, const QList<QStringList> &entries) { return ClipboardFormat::encodeText(entries); },
+        [](qint64) { return false; });
     Clipboard::clear();
     if (!text.isEmpty())
         Clipboard::setText(text);
@@ -208,7 +192,7 @@ void PasteWords()
     if (!window)
         return;
     const QString text = Clipboard::text();
-    Working working(MainTexts::active().pasting);
+    LongOperation working(MainTexts::active().pasting);
     if (!ClipboardFormat::isEntries(text)) {
         if (!Editing().listHasFocus) {
             if (WordBox *box = focusedBox(window))

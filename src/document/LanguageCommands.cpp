@@ -7,45 +7,21 @@
 #include "frmDictionary.h"
 #include "frmInp.h"
 #include "language/TextTables.h"
+#include "shell/LongOperation.h"
 #include "shell/frmMain.h"
 
-#include <QApplication>
 #include <QCollator>
+#include <QScopeGuard>
 #include <QTableView>
 
 namespace {
-
-// The hourglass and a disabled main window for a bulk change, undone on every way out.
-class BulkChange
-{
-public:
-    explicit BulkChange(bool disableMainWindow)
-        : m_disabled(disableMainWindow && MainWindow())
-    {
-        if (m_disabled)
-            MainWindow()->EnableMainWindow(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    ~BulkChange()
-    {
-        UpdateEditCommands();
-        if (m_disabled)
-            MainWindow()->EnableMainWindow(true);
-        QApplication::restoreOverrideCursor();
-    }
-    BulkChange(const BulkChange &) = delete;
-    BulkChange &operator=(const BulkChange &) = delete;
-
-private:
-    bool m_disabled;
-};
 
 void addAfter(frmDictionary *window, int column)
 {
     const QString name = ShowInputDialog(true, InputTexts::active().newLanguageTitle,
                                          InputTexts::active().newLanguagePrompt, QString());
-    BulkChange change(true);
+    LongOperation change(QString(), true);
+    const auto update = qScopeGuard([] { UpdateEditCommands(); });
     if (name == QLatin1String(InputCancelled))
         return;
     DictionaryModel *model = window->model();
@@ -100,7 +76,8 @@ void DeleteLanguage()
     frmDictionary *window = ActiveDictionaryWindow();
     if (!window)
         return;
-    BulkChange change(true);
+    LongOperation change(QString(), true);
+    const auto update = qScopeGuard([] { UpdateEditCommands(); });
     window->list()->hide();
     if (std::optional<RemovedLanguage> removed = window->model()->removeLanguage(Editing().chosenColumn)) {
         DocumentSlot &slot = Documents().slot(window->slot());

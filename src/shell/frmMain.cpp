@@ -344,8 +344,8 @@ void frmMain::routeCommands()
     route("mnuSaveDictionaryAs", [] { SaveDictionaryAs(); });
     route("mnuImportDictionary", [] { ImportDictionary(); });
     route("mnuExit", [this] { close(); });
-    route("mnuTileHorizantally", [this] { tileHorizontally(); });
-    route("mnuTileVertically", [this] { tileVertically(); });
+    route("mnuTileHorizantally", [this] { tile(Qt::Horizontal); });
+    route("mnuTileVertically", [this] { tile(Qt::Vertical); });
     route("mnuCascade", [this] { m_mdi->cascadeSubWindows(); });
     route("mnuArrangeIcons", [this] { arrangeIcons(); });
     route("mnuTour", [] { StartTour(); });
@@ -532,33 +532,24 @@ QList<QMdiSubWindow *> tileable(QMdiArea *mdi)
 
 } // namespace
 
-void frmMain::tileHorizontally()
+// Horizontal tiling stacks the windows one above the other in full width, vertical tiling
+// puts them side by side in full height.
+void frmMain::tile(Qt::Orientation bands)
 {
     const QList<QMdiSubWindow *> windows = tileable(m_mdi);
     if (windows.isEmpty())
         return;
     const QRect area = m_mdi->viewport()->rect();
     const int n = int(windows.size());
+    const int length = bands == Qt::Horizontal ? area.height() : area.width();
     for (int i = 0; i < n; ++i) {
         windows[i]->showNormal();
-        const int top = area.height() * i / n;
-        const int bottom = area.height() * (i + 1) / n;
-        windows[i]->setGeometry(0, top, area.width(), bottom - top);
-    }
-}
-
-void frmMain::tileVertically()
-{
-    const QList<QMdiSubWindow *> windows = tileable(m_mdi);
-    if (windows.isEmpty())
-        return;
-    const QRect area = m_mdi->viewport()->rect();
-    const int n = int(windows.size());
-    for (int i = 0; i < n; ++i) {
-        windows[i]->showNormal();
-        const int left = area.width() * i / n;
-        const int right = area.width() * (i + 1) / n;
-        windows[i]->setGeometry(left, 0, right - left, area.height());
+        const int start = length * i / n;
+        const int end = length * (i + 1) / n;
+        if (bands == Qt::Horizontal)
+            windows[i]->setGeometry(0, start, area.width(), end - start);
+        else
+            windows[i]->setGeometry(start, 0, end - start, area.height());
     }
 }
 

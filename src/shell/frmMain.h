@@ -50,9 +50,9 @@ public:
     void placeFromSettings();
     void showAsStored();
 
-    // Tile the child windows one above the other, or side by side; line up minimised ones.
-    void tileHorizontally();
-    void tileVertically();
+    // Tile the child windows in horizontal bands (one above the other) or vertical ones (side by
+    // side); line up the minimised ones.
+    void tile(Qt::Orientation bands);
     void arrangeIcons();
 
 protected:

@@ -6,6 +6,7 @@ target_sources(wordfolio_core PRIVATE
 )
 target_sources(wordfolio_ui PRIVATE
     shell/Help.cpp shell/Help.h
+    shell/LongOperation.cpp shell/LongOperation.h
     shell/Main.cpp shell/Main.h
     shell/RecentFiles.cpp shell/RecentFiles.h
     shell/ToolbarIcons.cpp shell/ToolbarIcons.h
