@@ -1,5 +1,5 @@
 // Feeds every file of the given folders (or the given files) to the fuzz entry point once.
-// Used as a regression test of the seed corpus and of every crash input kept beside it.
+// Used as a regression test of the starting corpus and of every crash input kept beside it.
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
