@@ -120,7 +120,7 @@ void BM_SaveFromWindow(benchmark::State &state)
 }
 BENCHMARK(BM_SaveFromWindow)->Unit(benchmark::kMillisecond);
 
-void BM_AddLanguageThenUndo(benchmark::State &state)
+void BM_AddLanguage(benchmark::State &state)
 {
     frmDictionary *window = openFull();
     window->model()->removeLanguage(10); // room for one more
@@ -135,27 +135,48 @@ void BM_AddLanguageThenUndo(benchmark::State &state)
         Editing().chosenColumn = 3;
         AddLanguage();
         QApplication::processEvents();
+        state.PauseTiming();
         UndoLastChange();
         QApplication::processEvents();
+        state.ResumeTiming();
     }
     closeAll();
 }
-BENCHMARK(BM_AddLanguageThenUndo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddLanguage)->Unit(benchmark::kMillisecond);
 
-void BM_DeleteLanguageThenUndo(benchmark::State &state)
+// Deleting a language, and undoing it, each timed on its own.
+void BM_DeleteLanguage(benchmark::State &state)
 {
     frmDictionary *window = openFull();
     for (auto _ : state) {
         Editing().chosenColumn = 5;
         DeleteLanguage();
         QApplication::processEvents();
+        state.PauseTiming();
         UndoLastChange();
         QApplication::processEvents();
+        state.ResumeTiming();
     }
     benchmark::DoNotOptimize(window);
     closeAll();
 }
-BENCHMARK(BM_DeleteLanguageThenUndo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteLanguage)->Unit(benchmark::kMillisecond);
+
+void BM_UndoDeleteLanguage(benchmark::State &state)
+{
+    openFull();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Editing().chosenColumn = 5;
+        DeleteLanguage();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        UndoLastChange();
+        QApplication::processEvents();
+    }
+    closeAll();
+}
+BENCHMARK(BM_UndoDeleteLanguage)->Unit(benchmark::kMillisecond);
 
 void BM_SortByLanguage(benchmark::State &state)
 {
