@@ -23,6 +23,12 @@ void ensureApplication()
 
 } // namespace
 
+// fontconfig keeps its caches until the process ends; that is not the reader's memory.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ensureApplication();
