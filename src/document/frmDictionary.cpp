@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -240,8 +241,10 @@ void frmDictionary::selectOnly(int row)
 void frmDictionary::addEntry()
 {
     DocumentSlot &slot = Documents().slot(m_slot);
+    // One entry at a time while adding; the list allows several again on every way out.
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto restoreSelection = qScopeGuard([this] { m_list->setSelectionMode(QAbstractItemView::ExtendedSelection); });
+    const auto restoreSelection =
+        qScopeGuard([this] { m_list->setSelectionMode(QAbstractItemView::ExtendedSelection); });
 
     if (m_model->entryCount() > AppState::MaxEntries) {
         MessageBox::show(MessageTexts::active().maximumWords, QString(), MessageBox::Icon::Information);
@@ -268,8 +271,6 @@ void frmDictionary::addEntry()
     selectOnly(row);
     slot.changed = true;
     showEntry(row);
-    restoreSelection.dismiss();
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (m_model->columnCount() > 1) {
         m_boxes[1]->setFocus(Qt::OtherFocusReason);
         m_boxes[1]->selectAll();
