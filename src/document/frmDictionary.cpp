@@ -28,10 +28,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
-#include <QToolBar>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -44,10 +42,9 @@ QFont listFont()
 {
     const ListFont &f = App().listFont;
     QFont font(f.name);
-    bool ok = false;
-    const double size = QString(f.size).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     // A size that is no number keeps the standard size rather than failing the window.
-    font.setPointSizeF(ok && size > 0 && size < 200 ? size : 8.0);
+    const float size = SettingValue::toSingle(f.size).value_or(8.0f);
+    font.setPointSizeF(size > 0 && size < 200 ? size : 8.0);
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
@@ -178,7 +175,6 @@ void frmDictionary::SetActivation()
 {
     SetAPL();
     Documents().ActiveSlot = m_slot;
-    Editing().currentEntry = m_currentEntry;
     m_list->setShowGrid(App().ShowGrid);
     const QFont font = listFont();
     if (m_list->font() != font) {
@@ -293,7 +289,6 @@ void frmDictionary::showEntry(int row)
 void frmDictionary::setCurrentEntry(int row)
 {
     m_currentEntry = row;
-    Editing().currentEntry = row;
 }
 
 void frmDictionary::refillBoxes()

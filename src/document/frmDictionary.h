@@ -43,7 +43,7 @@ public:
     // Fills the boxes from the current entry; these writes do mark the dictionary changed.
     void refillBoxes();
     // The entry the boxes show and edit (-1: none). Each window keeps its own, so typing in one
-    // window never writes into another window's entry; activation hands it to Editing().
+    // window never writes into another window's entry.
     int currentEntry() const { return m_currentEntry; }
     void setCurrentEntry(int row);
     // The entry the list reports as selected (its focus row, when that row is selected); -1: none.

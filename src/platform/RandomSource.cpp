@@ -18,12 +18,6 @@ double RandomSource::next()
     return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
 }
 
-int RandomSource::nextBelow(int bound)
-{
-    Q_ASSERT(bound > 0);
-    return std::uniform_int_distribution<int>(0, bound - 1)(m_engine);
-}
-
 void RandomSource::seed(quint64 value)
 {
     m_engine.seed(value);

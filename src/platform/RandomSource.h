@@ -13,8 +13,6 @@ public:
 
     // 0 <= r < 1
     double next();
-    // A whole number in [0, bound), bound > 0.
-    int nextBelow(int bound);
     void seed(quint64 value);
 
 private:

@@ -62,13 +62,4 @@ QByteArray encode(QStringView text)
     return out;
 }
 
-bool canEncode(QStringView text)
-{
-    for (const QChar ch : text) {
-        if (encodeOne(ch.unicode()) == '?' && ch != QLatin1Char('?'))
-            return false;
-    }
-    return true;
-}
-
 } // namespace Windows1252

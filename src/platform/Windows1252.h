@@ -15,7 +15,5 @@ QString decode(QByteArrayView bytes);
 QByteArray encode(QStringView text);
 // Appends the encoded text to out, avoiding a temporary for writers that build one large buffer.
 void encodeAppend(QStringView text, QByteArray &out);
-// True when every character of text can be written to a file unchanged.
-bool canEncode(QStringView text);
 
 } // namespace Windows1252

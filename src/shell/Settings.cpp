@@ -34,14 +34,6 @@ qint16 SettingKey::toInt16() const
     throw SettingValueError(m_section, m_key, stored);
 }
 
-qint16 SettingKey::toInt16(qint16 defaultValue) const
-{
-    const QString stored = text(QString::number(defaultValue));
-    if (const auto value = SettingValue::toInt16(stored))
-        return *value;
-    throw SettingValueError(m_section, m_key, stored);
-}
-
 float SettingKey::toSingle() const
 {
     const QString stored = text();

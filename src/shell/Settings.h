@@ -22,7 +22,6 @@ public:
     QString text() const;
     QString text(const QString &defaultText) const; // for keys whose default is known at run time
     qint16 toInt16() const;
-    qint16 toInt16(qint16 defaultValue) const;
     float toSingle() const;
     bool toBoolean() const;
     bool equalsOne() const;
