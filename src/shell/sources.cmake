@@ -1,6 +1,8 @@
 # Application shell: state, settings, start-up, main window and its dialogs.
 target_sources(wordfolio_core PRIVATE
     shell/AppState.cpp shell/AppState.h
+    shell/CamelGesture.cpp shell/CamelGesture.h
+    shell/ProgramInfo.cpp shell/ProgramInfo.h
     shell/SettingValue.cpp shell/SettingValue.h
     shell/Settings.cpp shell/Settings.h
 )
@@ -11,4 +13,8 @@ target_sources(wordfolio_ui PRIVATE
     shell/RecentFiles.cpp shell/RecentFiles.h
     shell/ToolbarIcons.cpp shell/ToolbarIcons.h
     shell/frmMain.cpp shell/frmMain.h
+)
+target_sources(wordfolio_ui PRIVATE
+    shell/ui/AboutPictures.cpp shell/ui/AboutPictures.h
+    shell/ui/frmAbout.cpp shell/ui/frmAbout.h
 )
