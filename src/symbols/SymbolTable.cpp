@@ -38,7 +38,7 @@ const std::array<Symbol, 13> &defaultSymbols()
 
 void appendLine(QByteArray &out, const QString &text)
 {
-    Windows1252::encodeAppend(text, out);
+    Windows1252::encodeAppend(storedSymbolValue(text), out);
     out.append("\r\n");
 }
 
@@ -81,6 +81,18 @@ void SymbolTable::clear()
 {
     rows.fill(Symbol{});
     count = 0;
+}
+
+QString storedSymbolValue(const QString &value)
+{
+    QString stored = value;
+    // A line break inside a value would end its line early and shift every later row.
+    for (QChar &c : stored) {
+        if (c == u'\n' || c == u'\r')
+            c = u'?';
+    }
+    // What the code page cannot hold is written as "?"; the decoded form is what a reload gives.
+    return Windows1252::decode(Windows1252::encode(stored));
 }
 
 SymbolTable &Symbols()

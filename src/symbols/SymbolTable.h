@@ -48,6 +48,11 @@ bool SaveSymbols();
 // the file cannot be written.
 void WriteDefaultSymbols();
 
+// The value a symbol file keeps for this text and gives back on reading: a line break (CR or
+// LF) and a character Windows-1252 cannot hold are each written as "?", so every row stays on
+// its own three lines whatever the texts hold.
+QString storedSymbolValue(const QString &value);
+
 // Text of a symbol file for these rows (Windows-1252, CR LF).
 QByteArray serializeSymbols(const SymbolTable &table);
 // Reads a symbol file's bytes; false when they are inconsistent (count not a number, negative or

@@ -107,6 +107,26 @@ private Q_SLOTS:
             QCOMPARE(Symbols().rows[size_t(i)], rows[i]);
     }
 
+    // A line break inside a value is written as "?", so the rows after it stay where they were.
+    void lineBreaksKeepTheRowsAligned()
+    {
+        LoadSymbols();
+        Symbols().clear();
+        Symbols().rows[0] = {QStringLiteral("Regels"), QStringLiteral("\n"), QStringLiteral("k")};
+        Symbols().rows[1] = {QStringLiteral("Fr\r\nans"), QStringLiteral("\r"), QStringLiteral("e")};
+        Symbols().rows[2] = {QStringLiteral("Frans"), QStringLiteral("é"), QStringLiteral("e")};
+        Symbols().count = 3;
+        QVERIFY(SaveSymbols());
+        QCOMPARE(readAll(SymbolFilePath()).count("\r\n"), 2 + 3 * 3);
+
+        Symbols().clear();
+        LoadSymbols();
+        QCOMPARE(Symbols().count, qint16(3));
+        QCOMPARE(Symbols().rows[0], (Symbol{QStringLiteral("Regels"), QStringLiteral("?"), QStringLiteral("k")}));
+        QCOMPARE(Symbols().rows[1], (Symbol{QStringLiteral("Fr??ans"), QStringLiteral("?"), QStringLiteral("e")}));
+        QCOMPARE(Symbols().rows[2], (Symbol{QStringLiteral("Frans"), QStringLiteral("é"), QStringLiteral("e")}));
+    }
+
     void symbolFileLivesInAWritableProgramFolderOnly()
     {
         QCOMPARE(SymbolFilePath(), TestEnvironment::programFolder() + QStringLiteral("/symbols.sbl"));

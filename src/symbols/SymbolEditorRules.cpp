@@ -1,0 +1,43 @@
+#include "symbols/SymbolEditorRules.h"
+
+#include "platform/Windows1252.h"
+#include "symbols/SymbolTable.h"
+
+namespace SymbolEditorRules {
+
+QString chooserCharacter(int chooserValue)
+{
+    const char code = char(255 - qBound(0, chooserValue, 255));
+    return Windows1252::decode(QByteArrayView(&code, 1));
+}
+
+bool isKeyLetter(QChar c)
+{
+    return c >= u'a' && c <= u'y';
+}
+
+Problem check(const QString &language, const QString &symbol, const QString &key)
+{
+    if (language.isEmpty())
+        return Problem::NoLanguage;
+    if (symbol.isEmpty())
+        return Problem::NoSymbol;
+    if (key.isEmpty())
+        return Problem::NoShortcut;
+    for (const QChar c : symbol) {
+        if (c.category() == QChar::Other_Control)
+            return Problem::UnusableSymbol;
+    }
+    if (storedSymbolValue(symbol) != symbol)
+        return Problem::UnusableSymbol;
+    return Problem::None;
+}
+
+QString unusableSymbolMessage(int language)
+{
+    return language == 1
+        ? QStringLiteral("Dit teken kan niet als symbool gebruikt worden. Kies een ander teken.")
+        : QStringLiteral("This character cannot be used as a symbol. Choose another one.");
+}
+
+} // namespace SymbolEditorRules

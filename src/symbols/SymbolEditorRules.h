@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// The rules of the symbol editor that need no window.
+namespace SymbolEditorRules {
+
+// The character chooser runs from 0 (code 255) to 255 (code 0); it starts at 63, "À".
+inline constexpr int ChooserStart = 63;
+QString chooserCharacter(int chooserValue);
+
+// The key-letter box takes "a" to "y" only; the editing keys are left to the box.
+bool isKeyLetter(QChar c);
+
+// What OK finds wrong, in the order it checks.
+enum class Problem { None, NoLanguage, NoSymbol, NoShortcut, UnusableSymbol };
+Problem check(const QString &language, const QString &symbol, const QString &key);
+
+// The message for an unusable symbol: a control character such as a line break, or one the
+// symbol file (Windows-1252) cannot hold.
+QString unusableSymbolMessage(int language);
+
+} // namespace SymbolEditorRules
