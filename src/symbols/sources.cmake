@@ -4,3 +4,7 @@ target_sources(wordfolio_core PRIVATE
     symbols/SymbolEntry.cpp symbols/SymbolEntry.h
     symbols/SymbolTable.cpp symbols/SymbolTable.h
 )
+target_sources(wordfolio_ui PRIVATE
+    symbols/ui/SymbolKeyFilter.cpp symbols/ui/SymbolKeyFilter.h
+    symbols/ui/frmSymbols.cpp symbols/ui/frmSymbols.h
+)

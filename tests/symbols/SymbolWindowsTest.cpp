@@ -1,0 +1,185 @@
+#include "Dialogs.h"
+#include "TestEnvironment.h"
+#include "TestMain.h"
+
+#include "platform/MessageBox.h"
+#include "shell/AppState.h"
+#include "symbols/SymbolTable.h"
+#include "symbols/ui/SymbolKeyFilter.h"
+#include "symbols/ui/frmSymbols.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+void useRows(std::initializer_list<Symbol> rows)
+{
+    Symbols().clear();
+    int i = 0;
+    for (const Symbol &row : rows)
+        Symbols().rows[size_t(i++)] = row;
+    Symbols().count = qint16(i);
+}
+
+QStringList shownTexts()
+{
+    QStringList texts;
+    for (const MessageBox::Shown &box : MessageBox::shown())
+        texts << box.text;
+    return texts;
+}
+
+} // namespace
+
+class SymbolWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::reset();
+    }
+
+    // Two word boxes in a window with a Ctrl+S shortcut, as a dictionary window has Save.
+    void ctrlLThenCtrlLetterTypesTheSymbolAndNothingElse()
+    {
+        useRows({{"Duits", "ß", "s"}, {"Tekens", "+^%{", "p"}, {"Tekens", "&", "a"}});
+        App().currentSymbolLanguage = QStringLiteral("Duits");
+
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *box = new QLineEdit(&window);
+        auto *other = new QLineEdit(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        QAction save(&window);
+        save.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        window.addAction(&save);
+        QSignalSpy saved(&save, &QAction::triggered);
+        SymbolKeyFilter::instance().attach(box, 3);
+        SymbolKeyFilter::instance().attach(other, 5);
+        QSignalSpy armed(&SymbolKeyFilter::instance(), &SymbolKeyFilter::armedChanged);
+        QSignalSpy edited(box, &QLineEdit::textEdited);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        QCOMPARE(SymbolKeyFilter::instance().lastWordBox(), 3);
+
+        QTest::keyClicks(box, "gro");
+        QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(SymbolKeyFilter::instance().armed());
+        QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("groß"));
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(!edited.isEmpty());
+        QCOMPARE(armed.count(), 2);
+        QCOMPARE(armed.at(0).at(0).toBool(), true);
+        QCOMPARE(armed.at(1).at(0).toBool(), false);
+
+        // Not armed, Ctrl+S is the window's shortcut again.
+        QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saved.count(), 1);
+
+        // Characters that mean something elsewhere arrive literally, a mnemonic sign too.
+        App().currentSymbolLanguage = QStringLiteral("Tekens");
+        box->clear();
+        QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("+^%{&"));
+
+        // No match: nothing typed, and the Ctrl key does not reach the box (Ctrl+A would select).
+        QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("+^%{&"));
+        QVERIFY(!SymbolKeyFilter::instance().armed());
+
+        // A plain key after Ctrl+L leaves symbol entry and is typed as usual.
+        QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_P);
+        QCOMPARE(box->text(), QStringLiteral("+^%{&p"));
+        QVERIFY(!SymbolKeyFilter::instance().armed());
+
+        // Leaving the box while armed disarms, so the menus come back.
+        armed.clear();
+        QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
+        other->setFocus();
+        QVERIFY(!SymbolKeyFilter::instance().armed());
+        QCOMPARE(armed.count(), 2);
+        QCOMPARE(SymbolKeyFilter::instance().lastWordBox(), 5);
+    }
+
+    void editorAddsWithChecksInOrder()
+    {
+        const QList<Symbol> list{{"Algemeen", "ä", "a"}, {"Algemeen", "ë", "e"}, {"Duits", "ß", "s"},
+                                 {"Algemeen", "ö", "o"}};
+        frmSymbols editor(frmSymbols::Mode::Add, list);
+        editor.show();
+        auto *language = editor.findChild<QComboBox *>("cmbLanguage");
+        auto *symbol = editor.findChild<QLineEdit *>("txtSymbol");
+        auto *shortcut = editor.findChild<QLineEdit *>("txtShortcut");
+        auto *chooser = editor.findChild<QScrollBar *>("VScroll1");
+        QCOMPARE(editor.windowTitle(), QStringLiteral("New Symbol"));
+        QCOMPARE(language->currentText(), QStringLiteral("Algemeen"));
+        QCOMPARE(language->count(), 3); // Algemeen, Duits, Algemeen: one entry per run
+        QCOMPARE(symbol->text(), QStringLiteral("À"));
+        QVERIFY(shortcut->text().isEmpty());
+
+        chooser->triggerAction(QAbstractSlider::SliderSingleStepSub); // up arrow
+        QCOMPARE(symbol->text(), QStringLiteral("Á"));
+        chooser->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        chooser->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(symbol->text(), QStringLiteral("¿"));
+
+        QTest::keyClicks(shortcut, "Z1z");
+        QVERIFY(shortcut->text().isEmpty());
+        QTest::keyClicks(shortcut, "y");
+        QCOMPARE(shortcut->text(), QStringLiteral("y"));
+
+        struct Step {
+            QString language, symbol, key, message;
+        };
+        const Step steps[] = {
+            {"", "x", "y", "You have to enter a language."},
+            {"Frans", "", "y", "You have to enter a symbol."},
+            {"Frans", "x", "", "You have to enter a shortcut."},
+            {"Frans", "\n", "y", "This character cannot be used as a symbol. Choose another one."},
+        };
+        for (const Step &step : steps) {
+            MessageBox::clearShown();
+            editor.setSymbol({step.language, step.symbol, step.key});
+            editor.accept();
+            QCOMPARE(shownTexts(), QStringList{step.message});
+            QVERIFY(editor.isVisible());
+        }
+        MessageBox::clearShown();
+        editor.setSymbol({"Frans", "é", "e"});
+        editor.accept();
+        QVERIFY(shownTexts().isEmpty());
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(editor.symbol(), (Symbol{"Frans", "é", "e"}));
+    }
+
+    void editorInDutchAndCancelledWithEscape()
+    {
+        setInterfaceLanguage(1);
+        frmSymbols editor(frmSymbols::Mode::Edit, {});
+        editor.setSymbol({"Frans", "é", "e"});
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Symbool bewerken"));
+        QVERIFY(editor.findChild<QComboBox *>("cmbLanguage")->currentText() == "Frans");
+        Dialogs::whenModal([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QCOMPARE(editor.exec(), int(QDialog::Rejected));
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+};
+
+WORDFOLIO_TEST(SymbolWindowsTest);
+#include "SymbolWindowsTest.moc"
