@@ -11,6 +11,7 @@ target_sources(wordfolio_core PRIVATE
 target_sources(wordfolio_ui PRIVATE
     platform/Clipboard.cpp platform/Clipboard.h
     platform/FileDialog.cpp platform/FileDialog.h
+    platform/FontDialog.cpp platform/FontDialog.h
     platform/MessageBox.cpp platform/MessageBox.h
     platform/Twips.cpp platform/Twips.h
 )

@@ -14,7 +14,13 @@ target_sources(wordfolio_ui PRIVATE
     shell/ToolbarIcons.cpp shell/ToolbarIcons.h
     shell/frmMain.cpp shell/frmMain.h
 )
+target_sources(wordfolio_core PRIVATE
+    shell/PictureLayout.cpp shell/PictureLayout.h
+)
 target_sources(wordfolio_ui PRIVATE
     shell/ui/AboutPictures.cpp shell/ui/AboutPictures.h
     shell/ui/frmAbout.cpp shell/ui/frmAbout.h
+    shell/ui/frmOptions.cpp shell/ui/frmOptions.h
+    shell/ui/frmPicture.cpp shell/ui/frmPicture.h
+    shell/ui/frmToolbars.cpp shell/ui/frmToolbars.h
 )

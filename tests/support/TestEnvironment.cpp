@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "platform/FileDialog.h"
+#include "platform/FontDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramLauncher.h"
@@ -57,6 +58,7 @@ void prepareApplication()
     ProgramFolder::setOverride(programFolder());
     MessageBox::setTestMode(true);
     FileDialog::setTestMode(true);
+    FontDialog::setTestMode(true);
     ProgramLauncher::setRecording(true);
     Process::setEndHandler([](int) {});
     LoadStartupTexts();
@@ -72,6 +74,7 @@ void reset()
     QDir().mkpath(programFolder());
     MessageBox::clearShown();
     FileDialog::clear();
+    FontDialog::clear();
     ProgramLauncher::setRecording(true);
     ProgramLauncher::clearRecordedLaunches();
     SystemLanguage::setLocaleOverride(QLocale(QLocale::English, QLocale::UnitedStates));

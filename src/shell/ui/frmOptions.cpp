@@ -1,0 +1,556 @@
+#include "shell/ui/frmOptions.h"
+
+#include "language/TextTables.h"
+#include "platform/FileDialog.h"
+#include "platform/FontDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Twips.h"
+#include "shell/AppState.h"
+#include "shell/Help.h"
+#include "shell/Main.h"
+#include "shell/SettingValue.h"
+#include "shell/Settings.h"
+#include "shell/ui/frmToolbars.h"
+#include "symbols/ui/frmSymbols.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QWidget>
+
+namespace {
+
+int px(double twips)
+{
+    return Twips::toPixels(twips);
+}
+
+// Frames of the six tabs, with their heights in twips.
+constexpr int kFrameHeights[6] = {3615, 1575, 1215, 1215, 2175, 3615};
+const char *const kFrameNames[6] = {"fraView", "fraPictures", "fraLanguage", "fraUser", "fraSounds", "fraSymbols"};
+const char *const kHelpTopics[6] = {"tabbladbeeld.htm", "plaatjes.htm",  "programmataal.htm",
+                                    "gebruikersinfo.htm", "geluiden.htm", "uitlegoversymbolen.htm"};
+
+template<typename W>
+W *make(QWidget *parent, const char *name)
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QFont fontOf(const ListFont &f)
+{
+    QFont font(f.name);
+    const float size = SettingValue::toSingle(f.size).value_or(8.0f);
+    font.setPointSizeF(size > 0 && size < 200 ? size : 8.0);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+// A check box of the View tab holds a number setting; anything but 0 checks it.
+bool flagOf(const SettingKey &key)
+{
+    return key.toInt16() != 0;
+}
+
+// The answer sound is played by the sound layer of the test window; here the button only tries
+// the path, so a missing file gives the default sound.
+void playAnswerSound(const QString &path)
+{
+    Q_UNUSED(path);
+    QApplication::beep();
+}
+
+void stopAnswerSound()
+{
+}
+
+class HourglassCursor
+{
+public:
+    HourglassCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~HourglassCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+namespace OptionsMessages {
+
+QString soundNotFound(int language)
+{
+    return language == 1 ? QStringLiteral("Het geluidsbestand kan niet gevonden worden. Controleer het pad.")
+                         : QStringLiteral("The sound file cannot be found. Check the path.");
+}
+
+} // namespace OptionsMessages
+
+frmOptions::frmOptions(QWidget *parent, Tab tab)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setModal(true);
+
+    m_tabs = make<QTabWidget>(this, "Tab1");
+    for (int i = 0; i < 6; ++i) {
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("Tab1_%1").arg(i));
+        m_frames[i] = make<QGroupBox>(page, kFrameNames[i]);
+        m_frames[i]->setGeometry(px(120), px(120), px(4815), px(kFrameHeights[i]));
+        m_tabs->addTab(page, QString());
+    }
+    buildView(m_frames[ViewTab]);
+    buildPictures(m_frames[PicturesTab]);
+    buildLanguage(m_frames[LanguageTab]);
+    buildUser(m_frames[UserTab]);
+    buildSounds(m_frames[SoundsTab]);
+    buildSymbols(m_frames[SymbolsTab]);
+
+    m_help = make<QPushButton>(this, "cmdHelp");
+    m_ok = make<QPushButton>(this, "cmdOk");
+    m_ok->setDefault(true);
+    m_cancel = make<QPushButton>(this, "cmdCancel");
+
+    const int buttonHeight = std::max(px(345), m_ok->sizeHint().height());
+    m_tabs->setGeometry(px(120), px(120), px(5325), px(4335));
+    m_help->setGeometry(px(120), px(4560), px(1150), buttonHeight);
+    m_ok->setGeometry(px(2850), px(4560), px(1150), buttonHeight);
+    m_cancel->setGeometry(px(4200), px(4560), px(1150), buttonHeight);
+    setFixedSize(px(5535) - px(90), px(4560) + buttonHeight + px(150));
+
+    connect(m_ok, &QPushButton::clicked, this, &frmOptions::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &frmOptions::reject);
+    connect(m_help, &QPushButton::clicked, this, &frmOptions::showHelp);
+
+    HourglassCursor busy;
+    SetAPL();
+    try {
+        load();
+    } catch (const SettingValueError &) {
+        QApplication::restoreOverrideCursor();
+        OfferSettingsRepair();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    updateEnabled();
+    m_tabs->setCurrentIndex(tab);
+}
+
+void frmOptions::buildView(QWidget *frame)
+{
+    const struct {
+        QCheckBox **box;
+        const char *name;
+        int top;
+    } checks[] = {{&m_chkRecentFiles, "chkRecentFiles", 360}, {&m_chkShowTips, "chkShowTips", 720},
+                  {&m_chkShowSF, "chkShowSF", 1080},           {&m_chkShowStatusbar, "chkShowStatusbar", 1440},
+                  {&m_chkShowGrid, "chkShowGrid", 1800}};
+    for (const auto &check : checks) {
+        *check.box = make<QCheckBox>(frame, check.name);
+        (*check.box)->setGeometry(px(240), px(check.top), px(4335), px(255));
+    }
+    const int buttonHeight = std::max(px(345), QPushButton().sizeHint().height());
+    m_cmdToolbars = make<QPushButton>(frame, "cmdToolbars");
+    m_cmdToolbars->setGeometry(px(240), px(2160), px(1395), buttonHeight);
+    m_cmdFont = make<QPushButton>(frame, "cmdFont");
+    m_cmdFont->setGeometry(px(240), px(2640), px(1395), buttonHeight);
+    m_lblFont = make<QLabel>(frame, "lblFont");
+    m_lblFont->setGeometry(px(1800), px(2640), px(3015) - px(120), px(615));
+    m_lblFont->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_cmdAssociate = make<QPushButton>(frame, "cmdAssociate");
+    m_cmdAssociate->setGeometry(px(240), px(3120), px(1395), buttonHeight);
+
+    connect(m_cmdToolbars, &QPushButton::clicked, this, [this] {
+        QMainWindow *main = qobject_cast<QMainWindow *>(parentWidget() ? parentWidget()->window() : nullptr);
+        const QList<QToolBar *> bars = main ? main->findChildren<QToolBar *>() : QList<QToolBar *>();
+        QToolBar *mainToolbar = nullptr;
+        QToolBar *editToolbar = nullptr;
+        for (QToolBar *bar : bars) {
+            if (bar->objectName() == QLatin1String("Toolbar_0"))
+                mainToolbar = bar;
+            else if (bar->objectName() == QLatin1String("Toolbar_1"))
+                editToolbar = bar;
+        }
+        frmToolbars dialog(mainToolbar, editToolbar, this);
+        dialog.exec();
+    });
+    connect(m_cmdFont, &QPushButton::clicked, this, &frmOptions::chooseFont);
+    connect(m_cmdAssociate, &QPushButton::clicked, this, [] { Settings::CheckExtension.write(QStringLiteral("1")); });
+}
+
+void frmOptions::buildPictures(QWidget *frame)
+{
+    m_chkPicture = make<QCheckBox>(frame, "chkPicture");
+    m_chkPicture->setGeometry(px(240), px(360), px(2415), px(255));
+    m_txtPicturePath = make<QLineEdit>(frame, "txtPicturePath");
+    const int boxHeight = std::max(px(285), m_txtPicturePath->sizeHint().height());
+    m_txtPicturePath->setGeometry(px(240), px(720), px(3975), boxHeight);
+    m_cmdBrowsePicture = make<QPushButton>(frame, "cmdBrowsePicture");
+    m_cmdBrowsePicture->setText(QStringLiteral("..."));
+    m_cmdBrowsePicture->setGeometry(px(4320), px(720), px(375), boxHeight);
+    m_chkStretch = make<QCheckBox>(frame, "chkStretch");
+    m_chkStretch->setGeometry(px(360), px(720) + boxHeight + px(120), px(2415), px(255));
+
+    connect(m_chkPicture, &QCheckBox::toggled, this, &frmOptions::updateEnabled);
+    connect(m_cmdBrowsePicture, &QPushButton::clicked, this, [this] {
+        browse(m_chkPicture, m_txtPicturePath, toQtFilter(FilterTexts::active().pictures));
+    });
+}
+
+void frmOptions::buildLanguage(QWidget *frame)
+{
+    m_optEnglish = make<QRadioButton>(frame, "optEnglish");
+    m_optEnglish->setText(QStringLiteral("&English"));
+    m_optEnglish->setGeometry(px(240), px(360), px(1935), px(255));
+    m_optDutch = make<QRadioButton>(frame, "optDutch");
+    m_optDutch->setText(QStringLiteral("&Nederlands"));
+    m_optDutch->setGeometry(px(240), px(720), px(1935), px(255));
+}
+
+void frmOptions::buildUser(QWidget *frame)
+{
+    m_lblUsername = make<QLabel>(frame, "lblUsername");
+    m_lblUsername->move(px(240), px(360));
+    m_txtName = make<QLineEdit>(frame, "txtName");
+    m_txtName->setGeometry(px(240), px(600), px(4335), std::max(px(285), m_txtName->sizeHint().height()));
+    m_lblUsername->setBuddy(m_txtName);
+}
+
+void frmOptions::buildSounds(QWidget *frame)
+{
+    const struct {
+        QCheckBox **check;
+        QLineEdit **box;
+        QPushButton **browse;
+        QPushButton **play;
+        const char *names[4];
+        int top;
+    } rows[] = {{&m_chkGood, &m_txtGood, &m_cmdBrowseGood, &m_cmdPlayGood,
+                 {"chkGood", "txtGood", "cmdBrowseGood", "cmdPlayGood"}, 360},
+                {&m_chkWrong, &m_txtWrong, &m_cmdBrowseWrong, &m_cmdPlayWrong,
+                 {"chkWrong", "txtWrong", "cmdBrowseWrong", "cmdPlayWrong"}, 1200}};
+    for (const auto &row : rows) {
+        *row.check = make<QCheckBox>(frame, row.names[0]);
+        (*row.check)->setGeometry(px(240), px(row.top), px(2415), px(255));
+        *row.box = make<QLineEdit>(frame, row.names[1]);
+        const int boxHeight = std::max(px(285), (*row.box)->sizeHint().height());
+        (*row.box)->setGeometry(px(240), px(row.top + 360), px(3495), boxHeight);
+        *row.browse = make<QPushButton>(frame, row.names[2]);
+        (*row.browse)->setText(QStringLiteral("..."));
+        (*row.browse)->setGeometry(px(3840), px(row.top + 360), px(375), boxHeight);
+        *row.play = make<QPushButton>(frame, row.names[3]);
+        (*row.play)->setText(QStringLiteral(">"));
+        (*row.play)->setGeometry(px(4320), px(row.top + 360), px(375), boxHeight);
+
+        QCheckBox *check = *row.check;
+        QLineEdit *box = *row.box;
+        QPushButton *play = *row.play;
+        connect(check, &QCheckBox::toggled, this, &frmOptions::updateEnabled);
+        connect(*row.browse, &QPushButton::clicked, this, [this, check, box] {
+            browse(check, box, toQtFilter(FilterTexts::active().sounds));
+        });
+        connect(play, &QPushButton::clicked, this, [this, play, box] { this->play(play, box); });
+    }
+}
+
+void frmOptions::buildSymbols(QWidget *frame)
+{
+    m_lstSymbols = make<QTreeWidget>(frame, "lstSymbols");
+    m_lstSymbols->setRootIsDecorated(false);
+    m_lstSymbols->setUniformRowHeights(true);
+    m_lstSymbols->setAllColumnsShowFocus(true);
+    m_lstSymbols->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstSymbols->setColumnCount(3);
+    m_lstSymbols->setGeometry(px(240), px(360), px(4335), px(2655));
+    const int buttonHeight = std::max(px(320), QPushButton().sizeHint().height());
+    m_cmdAddSymbol = make<QPushButton>(frame, "cmdAddSymbol");
+    m_cmdAddSymbol->setGeometry(px(240), px(3120), px(1335), buttonHeight);
+    m_cmdRemoveSymbol = make<QPushButton>(frame, "cmdRemoveSymbol");
+    m_cmdRemoveSymbol->setGeometry(px(1680), px(3120), px(1335), buttonHeight);
+    m_cmdEditSymbol = make<QPushButton>(frame, "cmdEditSymbol");
+    m_cmdEditSymbol->setGeometry(px(3240), px(3120), px(1335), buttonHeight);
+
+    connect(m_cmdAddSymbol, &QPushButton::clicked, this, &frmOptions::addSymbol);
+    connect(m_cmdEditSymbol, &QPushButton::clicked, this, &frmOptions::editSymbol);
+    connect(m_cmdRemoveSymbol, &QPushButton::clicked, this, &frmOptions::removeSymbol);
+    connect(m_lstSymbols, &QTreeWidget::itemDoubleClicked, this, &frmOptions::editSymbol);
+}
+
+void frmOptions::SetAPL()
+{
+    const OptionsTextsRecord &t = OptionsTexts::active();
+    setWindowTitle(t.caption);
+    const QString tabs[6] = {t.tabView, t.tabPictures, t.tabLanguage, t.tabUser, t.tabSounds, t.tabSymbols};
+    const QString frames[6] = {t.fraView, t.fraPictures, t.fraLanguage, t.fraUser, t.fraSounds, t.fraSymbols};
+    for (int i = 0; i < 6; ++i) {
+        m_tabs->setTabText(i, tabs[i]);
+        m_frames[i]->setTitle(frames[i]);
+    }
+    m_chkRecentFiles->setText(t.chkRecentFiles);
+    m_chkShowTips->setText(t.chkShowTips);
+    m_chkShowSF->setText(t.chkShowSF);
+    m_chkShowStatusbar->setText(t.chkShowStatusbar);
+    m_chkShowGrid->setText(t.chkShowGrid);
+    m_cmdToolbars->setText(t.cmdToolbars);
+    m_cmdFont->setText(t.cmdFont);
+    m_lblFont->setText(t.lblFont);
+    m_lblFont->setAccessibleName(t.lblFont);
+    m_cmdAssociate->setText(t.cmdAssociate);
+    m_chkPicture->setText(t.chkPicture);
+    m_txtPicturePath->setAccessibleName(QString(t.chkPicture).remove(u'&'));
+    m_chkStretch->setText(t.chkStretch);
+    m_lblUsername->setText(t.lblUsername);
+    m_lblUsername->adjustSize();
+    m_lblUsername->move(px(240), px(600) - m_lblUsername->height() - px(15));
+    m_txtName->setAccessibleName(t.lblUsername);
+    m_chkGood->setText(t.chkGood);
+    m_chkWrong->setText(t.chkWrong);
+    const QString good = QString(t.chkGood).remove(u'&');
+    const QString wrong = QString(t.chkWrong).remove(u'&');
+    m_txtGood->setAccessibleName(good);
+    m_txtWrong->setAccessibleName(wrong);
+    for (QPushButton *browse : {m_cmdBrowsePicture, m_cmdBrowseGood, m_cmdBrowseWrong})
+        browse->setAccessibleName(browse == m_cmdBrowsePicture ? m_txtPicturePath->accessibleName() + QStringLiteral(" ...")
+                                  : browse == m_cmdBrowseGood ? good + QStringLiteral(" ...")
+                                                              : wrong + QStringLiteral(" ..."));
+    m_cmdPlayGood->setAccessibleName(good + QStringLiteral(" >"));
+    m_cmdPlayWrong->setAccessibleName(wrong + QStringLiteral(" >"));
+    m_lstSymbols->setHeaderLabels({t.languageHeader, t.symbolHeader, t.shortcutHeader});
+    m_lstSymbols->setAccessibleName(QString(t.fraSymbols));
+    m_cmdAddSymbol->setText(t.cmdAddSymbol);
+    m_cmdRemoveSymbol->setText(t.cmdRemoveSymbol);
+    m_cmdEditSymbol->setText(t.cmdEditSymbol);
+    m_help->setText(ButtonTexts::active().help);
+    m_ok->setText(ButtonTexts::active().ok);
+    m_cancel->setText(ButtonTexts::active().cancel);
+}
+
+void frmOptions::load()
+{
+    const AppState &app = App();
+    m_lblFont->setFont(fontOf(app.listFont));
+
+    m_chkShowTips->setChecked(flagOf(Settings::ShowTips));
+    m_chkShowSF->setChecked(flagOf(Settings::ShowSF));
+    m_chkShowStatusbar->setChecked(flagOf(Settings::ShowStatusbar));
+    m_chkRecentFiles->setChecked(flagOf(Settings::ShowRecentFiles));
+    m_chkShowGrid->setChecked(flagOf(Settings::ShowGrid));
+    m_chkStretch->setChecked(flagOf(Settings::Stretch));
+
+    (app.APL == 1 ? m_optDutch : m_optEnglish)->setChecked(true);
+
+    const struct {
+        QCheckBox *check;
+        QLineEdit *box;
+        const QString &path;
+    } paths[] = {{m_chkPicture, m_txtPicturePath, app.picturePath},
+                 {m_chkGood, m_txtGood, app.soundGood},
+                 {m_chkWrong, m_txtWrong, app.soundWrong}};
+    for (const auto &p : paths) {
+        if (!p.path.isEmpty()) {
+            p.check->setChecked(true);
+            p.box->setText(p.path);
+        }
+    }
+
+    m_txtName->setText(app.UserName);
+
+    m_lstSymbols->clear();
+    const SymbolTable &table = Symbols();
+    for (int i = 0; i < SymbolTable::Capacity; ++i) {
+        const Symbol &row = table.rows[size_t(i)];
+        if (row.language.isEmpty())
+            break;
+        setSymbolRow(i, row);
+    }
+    m_lstSymbols->setColumnWidth(0, px(1400));
+    m_lstSymbols->setColumnWidth(1, px(800));
+    m_lstSymbols->setColumnWidth(2, px(1900));
+    if (m_lstSymbols->topLevelItemCount() > 0)
+        m_lstSymbols->setCurrentItem(m_lstSymbols->topLevelItem(0));
+}
+
+void frmOptions::updateEnabled()
+{
+    m_txtPicturePath->setEnabled(m_chkPicture->isChecked());
+    m_chkStretch->setEnabled(m_chkPicture->isChecked());
+    m_txtGood->setEnabled(m_chkGood->isChecked());
+    m_cmdPlayGood->setEnabled(m_chkGood->isChecked());
+    m_txtWrong->setEnabled(m_chkWrong->isChecked());
+    m_cmdPlayWrong->setEnabled(m_chkWrong->isChecked());
+}
+
+void frmOptions::browse(QCheckBox *check, QLineEdit *box, const QString &filter)
+{
+    check->setChecked(true);
+    const QString path = FileDialog::getOpenFileName(this, QString(), ProgramFolder::path(), filter);
+    if (!path.isEmpty())
+        box->setText(path);
+}
+
+void frmOptions::play(QPushButton *button, QLineEdit *box)
+{
+    if (box->text().isEmpty())
+        return;
+    button->setEnabled(false);
+    playAnswerSound(box->text());
+    button->setEnabled(true);
+    button->setFocus();
+}
+
+void frmOptions::chooseFont()
+{
+    if (const std::optional<QFont> font = FontDialog::getFont(this, fontOf(App().listFont)))
+        m_lblFont->setFont(*font);
+}
+
+QList<Symbol> frmOptions::listedSymbols() const
+{
+    QList<Symbol> rows;
+    for (int i = 0; i < m_lstSymbols->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = m_lstSymbols->topLevelItem(i);
+        rows.append({item->text(0), item->text(1), item->text(2)});
+    }
+    return rows;
+}
+
+void frmOptions::setSymbolRow(int row, const Symbol &symbol)
+{
+    QTreeWidgetItem *item = m_lstSymbols->topLevelItem(row);
+    if (!item)
+        item = new QTreeWidgetItem(m_lstSymbols);
+    item->setText(0, symbol.language);
+    item->setText(1, symbol.text);
+    item->setText(2, symbol.key);
+}
+
+void frmOptions::addSymbol()
+{
+    if (m_lstSymbols->topLevelItemCount() > 98) {
+        MessageBox::show(MessageTexts::active().noMoreSymbols, QString(), MessageBox::Icon::Exclamation,
+                         MessageBox::Buttons::Ok, this);
+        return;
+    }
+    frmSymbols editor(frmSymbols::Mode::Add, listedSymbols(), this);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    const int row = m_lstSymbols->topLevelItemCount();
+    setSymbolRow(row, editor.symbol());
+    m_lstSymbols->setCurrentItem(m_lstSymbols->topLevelItem(row));
+}
+
+void frmOptions::editSymbol()
+{
+    QTreeWidgetItem *item = m_lstSymbols->currentItem();
+    if (!item)
+        return;
+    const int row = m_lstSymbols->indexOfTopLevelItem(item);
+    frmSymbols editor(frmSymbols::Mode::Edit, listedSymbols(), this);
+    editor.setSymbol({item->text(0), item->text(1), item->text(2)});
+    if (editor.exec() == QDialog::Accepted)
+        setSymbolRow(row, editor.symbol());
+}
+
+void frmOptions::removeSymbol()
+{
+    QTreeWidgetItem *item = m_lstSymbols->currentItem();
+    if (item && item->isSelected())
+        delete item;
+}
+
+void frmOptions::showMessageOnTab(const QString &text, Tab tab, QWidget *focus)
+{
+    m_tabs->setCurrentIndex(tab);
+    MessageBox::show(text, QString(), MessageBox::Icon::Information, MessageBox::Buttons::Ok, this);
+    focus->setFocus();
+}
+
+void frmOptions::showHelp()
+{
+    ShowHelpTopic(QLatin1String(kHelpTopics[qBound(0, m_tabs->currentIndex(), 5)]));
+}
+
+void frmOptions::accept()
+{
+    // The checks speak the language just chosen; the program switches once OK succeeds.
+    const qint16 language = m_optDutch->isChecked() ? 1 : 0;
+    if (m_txtName->text().isEmpty()) {
+        showMessageOnTab(MessageTexts::record(language).enterUserName, UserTab, m_txtName);
+        return;
+    }
+    for (const auto &[check, box] : {std::pair{m_chkGood, m_txtGood}, std::pair{m_chkWrong, m_txtWrong}}) {
+        if (check->isChecked() && !box->text().isEmpty() && !QFileInfo(box->text()).isFile()) {
+            showMessageOnTab(OptionsMessages::soundNotFound(language), SoundsTab, box);
+            return;
+        }
+    }
+
+    HourglassCursor busy;
+    setInterfaceLanguage(language);
+    AppState &app = App();
+    app.UserName = m_txtName->text();
+    app.picturePath = m_chkPicture->isChecked() ? m_txtPicturePath->text() : QString();
+    app.soundGood = m_chkGood->isChecked() ? m_txtGood->text() : QString();
+    app.soundWrong = m_chkWrong->isChecked() ? m_txtWrong->text() : QString();
+    app.ShowGrid = m_chkShowGrid->isChecked();
+    const QFont font = m_lblFont->font();
+    app.listFont.name = font.family();
+    app.listFont.size = QString::number(font.pointSizeF());
+    app.listFont.bold = font.bold();
+    app.listFont.italic = font.italic();
+    app.listFont.underline = font.underline();
+
+    Settings::ShowTips.writeFlag(m_chkShowTips->isChecked());
+    Settings::ShowSF.writeFlag(m_chkShowSF->isChecked());
+    Settings::ShowStatusbar.writeFlag(m_chkShowStatusbar->isChecked());
+    Settings::ShowRecentFiles.writeFlag(m_chkRecentFiles->isChecked());
+    Settings::ShowGrid.writeFlag(m_chkShowGrid->isChecked());
+    Settings::UserName.write(app.UserName);
+    Settings::Stretch.writeFlag(m_chkStretch->isChecked());
+    Settings::FontName.write(app.listFont.name);
+    Settings::FontSize.write(app.listFont.size);
+    Settings::FontBold.writeBoolean(app.listFont.bold);
+    Settings::FontItalic.writeBoolean(app.listFont.italic);
+    Settings::FontUnderline.writeBoolean(app.listFont.underline);
+    Settings::PicturePath.write(app.picturePath);
+    Settings::SoundGood.write(app.soundGood);
+    Settings::SoundWrong.write(app.soundWrong);
+    Settings::APL.write(QString::number(app.APL));
+
+    SymbolTable &table = Symbols();
+    table.clear();
+    const QList<Symbol> rows = listedSymbols();
+    const int count = std::min<int>(int(rows.size()), SymbolTable::Capacity);
+    for (int i = 0; i < count; ++i)
+        table.rows[size_t(i)] = rows[i];
+    table.count = qint16(count);
+
+    app.stretch = m_chkStretch->isChecked();
+    app.helpFile = ProgramFolder::filePath(QStringLiteral("Help%1").arg(app.APL));
+
+    Q_EMIT applied();
+    QDialog::accept();
+}
+
+void frmOptions::done(int result)
+{
+    stopAnswerSound();
+    if (App().UserName.isEmpty()) {
+        showMessageOnTab(MessageTexts::active().enterUserName, UserTab, m_txtName);
+        return;
+    }
+    QDialog::done(result);
+}
