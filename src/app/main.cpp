@@ -1,10 +1,14 @@
 #include "shell/Main.h"
+#include "shell/ui/AppIcons.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The desktop matches the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("wordfolio-dictionary"));
+    QApplication::setWindowIcon(AppIcons::programIcon());
     if (!Main(QApplication::arguments().mid(1)))
         return 0;
     const int code = QApplication::exec();

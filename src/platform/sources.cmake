@@ -1,5 +1,6 @@
 # The thin layer over the operating system. Core pieces need QtCore only.
 target_sources(wordfolio_core PRIVATE
+    platform/FileTypeRegistry.cpp platform/FileTypeRegistry.h
     platform/Process.cpp platform/Process.h
     platform/ProgramFolder.cpp platform/ProgramFolder.h
     platform/ProgramLauncher.cpp platform/ProgramLauncher.h

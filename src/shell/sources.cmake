@@ -3,6 +3,7 @@ target_sources(wordfolio_core PRIVATE
     shell/AppState.cpp shell/AppState.h
     shell/CamelGesture.cpp shell/CamelGesture.h
     shell/ProgramInfo.cpp shell/ProgramInfo.h
+    shell/PlugIns.cpp shell/PlugIns.h
     shell/SettingValue.cpp shell/SettingValue.h
     shell/Settings.cpp shell/Settings.h
 )
@@ -13,6 +14,9 @@ target_sources(wordfolio_ui PRIVATE
     shell/RecentFiles.cpp shell/RecentFiles.h
     shell/ToolbarIcons.cpp shell/ToolbarIcons.h
     shell/frmMain.cpp shell/frmMain.h
+    shell/ui/AppIcons.cpp shell/ui/AppIcons.h
+    shell/ui/Associate.cpp shell/ui/Associate.h
+    shell/ui/frmAssociate.cpp shell/ui/frmAssociate.h
 )
 target_sources(wordfolio_core PRIVATE
     shell/PictureLayout.cpp shell/PictureLayout.h

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "platform/FileDialog.h"
+#include "platform/FileTypeRegistry.h"
 #include "platform/FontDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
@@ -16,6 +17,7 @@
 #include "symbols/SymbolTable.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -43,12 +45,16 @@ void prepareProcess()
 {
     root() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/wordfolio-test-XXXXXX"));
     Q_ASSERT(root()->isValid());
-    for (const char *name : {"home", "config", "data", "cache", "program"})
+    for (const char *name : {"home", "config", "data", "cache", "program", "system-data", "system-config"})
         QDir().mkpath(sub(QString::fromLatin1(name)));
     qputenv("HOME", QFile::encodeName(sub(QStringLiteral("home"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(sub(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(sub(QStringLiteral("data"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(sub(QStringLiteral("cache"))));
+    // The machine's own installed desktop files must not decide what a test sees.
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(sub(QStringLiteral("system-data"))));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(sub(QStringLiteral("system-config"))));
+    qunsetenv("XDG_CURRENT_DESKTOP");
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, sub(QStringLiteral("config")));
 }
@@ -82,6 +88,31 @@ void reset()
     Documents() = DocumentSlots();
     Editing() = EditingState{};
     Symbols().clear();
+    setFileTypeAssociated(true);
+}
+
+void setFileTypeAssociated(bool associated)
+{
+    const QString data = sub(QStringLiteral("data"));
+    QDir(data + QStringLiteral("/mime")).removeRecursively();
+    QDir(data + QStringLiteral("/applications")).removeRecursively();
+    QDir(data + QStringLiteral("/icons")).removeRecursively();
+    QFile::remove(sub(QStringLiteral("config/mimeapps.list")));
+    if (!associated)
+        return;
+    auto write = [](const QString &path, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    };
+    write(data + QStringLiteral("/mime/packages/") + QLatin1String(FileTypeRegistry::PackageName),
+          FileTypeRegistry::mimePackage());
+    write(data + QStringLiteral("/applications/") + QLatin1String(FileTypeRegistry::DesktopId),
+          FileTypeRegistry::desktopEntry(programFolder() + QStringLiteral("/Dictionary")));
+    write(sub(QStringLiteral("config/mimeapps.list")),
+          FileTypeRegistry::withDefaultApplication({}, QLatin1String(FileTypeRegistry::MimeType),
+                                                   QLatin1String(FileTypeRegistry::DesktopId)));
 }
 
 void cleanup()

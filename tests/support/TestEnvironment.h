@@ -16,6 +16,9 @@ void prepareApplication();
 // the program folder and the seams, and resets the application state.
 void reset();
 void cleanup();
+// The desktop of the test: by default *.vcb files are already associated with the program, so
+// start-up asks nothing; false removes every trace of the association.
+void setFileTypeAssociated(bool associated);
 
 QString rootPath();
 QString programFolder();

@@ -1,0 +1,23 @@
+# A Debian package of the installed tree: cpack -G DEB in the build folder.
+set(CPACK_PACKAGE_NAME "wordfolio")
+set(CPACK_PACKAGE_VENDOR "Wordfolio")
+set(CPACK_PACKAGE_CONTACT "Wordfolio developers <wordfolio@localhost>")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "vocabulary trainer for learners of foreign languages")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Wordfolio keeps word lists (dictionaries) of 2 to 10 languages side by side, each entry with\n"
+    "the page of the textbook it comes from, and tests the learner on them: typed answers,\n"
+    "answers without typing or multiple choice, with a score, a judgement and a retest of the\n"
+    "wrong words. The interface is in English and Dutch.")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_GENERATOR "DEB")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+# The Qt, C and C++ libraries the programs link come from dpkg-shlibdeps; the plug-ins Qt loads at
+# run time (the sound back-end, the translations of its own dialogs) are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6multimedia6, shared-mime-info, desktop-file-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, fonts-dejavu-core")
+include(CPack)

@@ -1,0 +1,51 @@
+#include "Associate.h"
+
+#include "AppIcons.h"
+#include "frmAssociate.h"
+#include "platform/FileTypeRegistry.h"
+#include "platform/ProgramFolder.h"
+
+#include <QApplication>
+#include <QBuffer>
+
+namespace {
+
+QList<FileTypeRegistry::IconImage> pngs(QImage (*draw)(int))
+{
+    QList<FileTypeRegistry::IconImage> icons;
+    for (int size : AppIcons::themeSizes()) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        draw(size).save(&buffer, "PNG");
+        icons.append({size, bytes});
+    }
+    return icons;
+}
+
+} // namespace
+
+bool IsFileTypeAssociated()
+{
+    using namespace FileTypeRegistry;
+    return FileTypeRegistry::mimeTypeForFileName(QStringLiteral("x.vcb")) == QLatin1String(MimeType)
+           && defaultApplication(QLatin1String(MimeType)) == QLatin1String(DesktopId);
+}
+
+void CheckAssociation()
+{
+    if (IsFileTypeAssociated())
+        return;
+    frmAssociate dialog(QApplication::activeWindow());
+    dialog.exec();
+}
+
+bool AssociateFileType()
+{
+    FileTypeRegistry::Registration registration;
+    // The program of this folder, whatever name the running executable has.
+    registration.program = ProgramFolder::filePath(QStringLiteral("Dictionary"));
+    registration.programIcons = pngs(&AppIcons::programImage);
+    registration.documentIcons = pngs(&AppIcons::documentImage);
+    return FileTypeRegistry::registerForUser(registration);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// The link between dictionary files and the program on the desktop: *.vcb files get the
+// dictionary type, open with Dictionary and show the dictionary icon.
+//
+// CheckAssociation asks with frmAssociate when the desktop does not open *.vcb files with this
+// program (start-up calls it while the setting CheckExtension is 1). AssociateFileType writes the
+// per-user registration; it is false when a file could not be written.
+void CheckAssociation();
+bool AssociateFileType();
+bool IsFileTypeAssociated();
