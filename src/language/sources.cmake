@@ -1,5 +1,6 @@
 # The interface text tables: every caption and message in English and Dutch.
 target_sources(wordfolio_core PRIVATE
+    language/HelpPages.cpp language/HelpPages.h
     language/LanguageAware.h
     language/LoadTexts.cpp language/LoadTexts.h
     language/TextTable.h language/TextTables.h
@@ -23,4 +24,7 @@ target_sources(wordfolio_core PRIVATE
     language/TestTexts.cpp language/TestTexts.h
     language/TipTexts.cpp language/TipTexts.h
     language/ToolbarsTexts.cpp language/ToolbarsTexts.h
+)
+target_sources(wordfolio_ui PRIVATE
+    language/ui/HelpViewer.cpp language/ui/HelpViewer.h
 )

@@ -16,3 +16,6 @@ target_sources(wordfolio_ui PRIVATE
     platform/MessageBox.cpp platform/MessageBox.h
     platform/Twips.cpp platform/Twips.h
 )
+target_sources(wordfolio_ui PRIVATE
+    platform/ui/DesktopOpener.cpp platform/ui/DesktopOpener.h
+)

@@ -5,6 +5,6 @@
 // Starts the Tour program from the program folder without waiting; tells the user when it
 // cannot be started.
 void StartTour();
-// Opens the help at a topic page (or its start page). The help pages arrive with their own
-// feature; until then this does nothing.
+// Opens the help page of a topic (none: the start page) in the interface language with the
+// desktop's viewer and returns at once; tells the user when nothing can show it.
 void ShowHelpTopic(const QString &topic = QString());

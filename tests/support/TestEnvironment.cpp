@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/ui/DesktopOpener.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemLanguage.h"
 #include "document/DocumentSlots.h"
@@ -66,6 +67,7 @@ void prepareApplication()
     FileDialog::setTestMode(true);
     FontDialog::setTestMode(true);
     ProgramLauncher::setRecording(true);
+    DesktopOpener::setRecording(true);
     Process::setEndHandler([](int) {});
     LoadStartupTexts();
     LoadInterfaceTexts();
@@ -83,6 +85,8 @@ void reset()
     FontDialog::clear();
     ProgramLauncher::setRecording(true);
     ProgramLauncher::clearRecordedLaunches();
+    DesktopOpener::setRecording(true);
+    DesktopOpener::clearRecordedUrls();
     SystemLanguage::setLocaleOverride(QLocale(QLocale::English, QLocale::UnitedStates));
     App() = AppState{};
     Documents() = DocumentSlots();

@@ -1,0 +1,25 @@
+#include "language/ui/HelpViewer.h"
+
+#include "language/HelpPages.h"
+#include "language/MessageTexts.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/DesktopOpener.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace HelpViewer {
+
+void open(int language, const QString &topic, QWidget *parent)
+{
+    const QString page = HelpPages::pagePath(language, topic);
+    if (QFileInfo(page).isFile() && DesktopOpener::open(QUrl::fromLocalFile(page)))
+        return;
+    // The test window's help tells this without an icon; every other window with one.
+    const MessageBox::Icon icon = topic == QLatin1String("overhoren.htm") ? MessageBox::Icon::None
+                                                                          : MessageBox::Icon::Information;
+    MessageBox::show(MessageTexts::record(language).helpNotCompatible, QString(), icon, MessageBox::Buttons::Ok,
+                     parent);
+}
+
+} // namespace HelpViewer
