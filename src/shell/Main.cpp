@@ -14,9 +14,12 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemLanguage.h"
+#include "shell/ui/OptionsCommands.h"
+#include "shell/ui/frmPicture.h"
 #include "symbols/SymbolTable.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QToolBar>
 #include <QStatusBar>
 
@@ -39,8 +42,10 @@ void startWindows()
     Settings::AppPath.write(ProgramFolder::path());
     Settings::AppVersion.write(QString::fromLatin1(Settings::AppVersionText));
 
-    if (!mainWindowOwner())
+    if (!mainWindowOwner()) {
         mainWindowOwner() = std::make_unique<frmMain>();
+        OptionsCommands::connectTo(*mainWindowOwner());
+    }
     frmMain *main = mainWindowOwner().get();
     main->placeFromSettings();
 
@@ -73,6 +78,8 @@ void startWindows()
     // The start-up dialog is made here, and the background picture placed, with their features.
 
     main->showAsStored();
+    if (frmPicture *picture = main->mdiArea()->findChild<frmPicture *>())
+        picture->SetPicture();
 
     app.mode = AppMode::Idle;
     if (app.UserName.isEmpty()) {

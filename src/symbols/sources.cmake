@@ -6,5 +6,6 @@ target_sources(wordfolio_core PRIVATE
 )
 target_sources(wordfolio_ui PRIVATE
     symbols/ui/SymbolKeyFilter.cpp symbols/ui/SymbolKeyFilter.h
+    symbols/ui/SymbolsMenu.cpp symbols/ui/SymbolsMenu.h
     symbols/ui/frmSymbols.cpp symbols/ui/frmSymbols.h
 )

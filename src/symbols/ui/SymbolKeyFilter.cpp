@@ -3,9 +3,10 @@
 #include "shell/AppState.h"
 #include "symbols/SymbolTable.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 SymbolKeyFilter &SymbolKeyFilter::instance()
@@ -14,10 +15,39 @@ SymbolKeyFilter &SymbolKeyFilter::instance()
     return *filter;
 }
 
+void SymbolKeyFilter::install()
+{
+    if (m_installed)
+        return;
+    qApp->installEventFilter(this);
+    m_installed = true;
+}
+
 void SymbolKeyFilter::attach(QWidget *box, int index)
 {
     box->setProperty("symbolBoxIndex", index);
-    box->installEventFilter(this);
+    install();
+}
+
+int SymbolKeyFilter::wordBoxIndex(const QObject *object)
+{
+    if (!object->isWidgetType() || !qobject_cast<const QLineEdit *>(object))
+        return -1;
+    const QVariant attached = object->property("symbolBoxIndex");
+    if (attached.isValid())
+        return attached.toInt();
+    const QString name = object->objectName();
+    for (const QLatin1String prefix : {QLatin1String("txtWords_"), QLatin1String("txtWord_")}) {
+        if (name.startsWith(prefix)) {
+            bool ok = false;
+            const int index = QStringView(name).mid(prefix.size()).toInt(&ok);
+            // The page box of a dictionary window takes digits only.
+            if (!ok || (index == 0 && prefix == QLatin1String("txtWords_")))
+                return -1;
+            return index;
+        }
+    }
+    return -1;
 }
 
 void SymbolKeyFilter::typeText(QWidget *box, const QString &text)
@@ -47,9 +77,16 @@ void SymbolKeyFilter::disarm()
 
 bool SymbolKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::ShortcutOverride
+        && type != QEvent::KeyPress)
+        return false;
+    const int index = wordBoxIndex(watched);
+    if (index < 0)
+        return false;
+    switch (type) {
     case QEvent::FocusIn:
-        m_lastWordBox = watched->property("symbolBoxIndex").toInt();
+        m_lastWordBox = index;
         break;
     case QEvent::FocusOut:
         // Leaving the box ends symbol entry, so the menus never stay disabled.

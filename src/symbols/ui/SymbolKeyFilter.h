@@ -7,8 +7,11 @@
 class QWidget;
 
 // Symbol entry in the word boxes: Ctrl+L arms it, and the next key types the symbol bound to it
-// in the current symbol language (see SymbolKeyState). One process-wide filter serves every box
-// that takes part; the frame follows armedChanged to keep its menus from taking the next key.
+// in the current symbol language (see SymbolKeyState). One process-wide filter, installed on the
+// application, serves every word box: the language boxes of the dictionary windows
+// ("txtWords_1" and up; the page box "txtWords_0" never), the answer boxes of the test window
+// ("txtWord_N"), and any box attached explicitly. The frame follows armedChanged to keep its
+// menus from taking the next key.
 class SymbolKeyFilter : public QObject
 {
     Q_OBJECT
@@ -16,9 +19,13 @@ class SymbolKeyFilter : public QObject
 public:
     static SymbolKeyFilter &instance();
 
-    // Lets a word box take part. `index` is the box's number, remembered as the last word box
+    // Starts serving the word boxes of every window.
+    void install();
+    // Lets any other box take part. `index` is the box's number, remembered as the last word box
     // when the box gets the focus.
     void attach(QWidget *box, int index);
+    // The number of a box that takes part; -1 for any other object.
+    static int wordBoxIndex(const QObject *object);
 
     bool armed() const { return m_state.armed(); }
     // The number of the word box that last had the focus.
@@ -46,4 +53,5 @@ private:
 
     SymbolKeyState m_state;
     int m_lastWordBox = 1;
+    bool m_installed = false;
 };

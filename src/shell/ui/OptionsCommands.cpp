@@ -1,0 +1,160 @@
+#include "shell/ui/OptionsCommands.h"
+
+#include "document/frmDictionary.h"
+#include "shell/AppState.h"
+#include "shell/RecentFiles.h"
+#include "shell/Settings.h"
+#include "shell/frmMain.h"
+#include "shell/ui/frmPicture.h"
+#include "shell/ui/frmToolbars.h"
+#include "symbols/ui/SymbolKeyFilter.h"
+#include "symbols/ui/SymbolsMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QStatusBar>
+
+namespace OptionsCommands {
+
+namespace {
+
+// The menus that would take a Ctrl+letter meant for symbol entry; Help keeps its F1.
+const char *const kSymbolEntryMenus[] = {"mnuFile", "mnuEdit", "mnuView", "mnuDictionary", "mnuPlugIns", "mnuWindow"};
+
+SymbolsMenu *symbolsMenu(frmMain &main)
+{
+    QMenu *menu = main.menu(QStringLiteral("mnuSymbols"));
+    if (!menu)
+        return nullptr;
+    return menu->findChild<SymbolsMenu *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+frmPicture *backgroundPicture(frmMain &main)
+{
+    return main.mdiArea()->findChild<frmPicture *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The open test window, if any.
+QWidget *testWindow()
+{
+    if (App().mode != AppMode::Testing)
+        return nullptr;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->objectName() == QLatin1String("frmTest") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void connectTo(frmMain &main)
+{
+    frmMain *frame = &main;
+    auto route = [frame](QAction *action, auto handler) {
+        if (action)
+            QObject::connect(action, &QAction::triggered, frame, handler);
+    };
+    route(main.action(QStringLiteral("mnuOptions")), [frame] { showOptions(*frame, frmOptions::ViewTab); });
+    route(main.toolbarButton(0, 10), [frame] { showOptions(*frame, frmOptions::ViewTab); });
+    route(main.action(QStringLiteral("mnuEditSymbols")), [frame] { showOptions(*frame, frmOptions::SymbolsTab); });
+    route(main.action(QStringLiteral("mnuToolbars")), [frame] { showToolbars(*frame); });
+    route(main.toolbarButton(1, 14), [frame] { popUpSymbolsMenu(*frame, QCursor::pos()); });
+
+    if (QMenu *menu = main.menu(QStringLiteral("mnuSymbols"))) {
+        auto *symbols = new SymbolsMenu(menu);
+        QObject::connect(symbols, &SymbolsMenu::symbolPicked, frame,
+                         [frame](const QString &text) { typePickedSymbol(*frame, text); });
+    }
+
+    SymbolKeyFilter &entry = SymbolKeyFilter::instance();
+    entry.install();
+    QObject::connect(&entry, &SymbolKeyFilter::armedChanged, frame, [frame](bool armed) {
+        for (const char *name : kSymbolEntryMenus) {
+            if (QMenu *menu = frame->menu(QLatin1String(name)))
+                menu->menuAction()->setEnabled(!armed);
+        }
+    });
+
+    new frmPicture(main.mdiArea());
+}
+
+void showOptions(frmMain &main, frmOptions::Tab tab)
+{
+    frmOptions dialog(&main, tab);
+    QObject::connect(&dialog, &frmOptions::applied, &main, [&main] { applyToWindows(main); });
+    dialog.exec();
+}
+
+void showToolbars(frmMain &main)
+{
+    frmToolbars dialog(main.toolbar(0), main.toolbar(1), &main);
+    dialog.exec();
+}
+
+void applyToWindows(frmMain &main)
+{
+    const AppState &app = App();
+    // One failing step does not keep the others from running.
+    auto step = [](auto &&work) {
+        try {
+            work();
+        } catch (...) {
+        }
+    };
+    step([&] { main.statusBar()->setVisible(Settings::ShowStatusbar.toInt16() != 0); });
+    step([&] {
+        if (Settings::ShowRecentFiles.toInt16() != 0) {
+            LoadRecentFiles();
+            return;
+        }
+        for (int i = 0; i < 5; ++i) {
+            if (QAction *entry = main.action(QStringLiteral("mnuRecentFiles_%1").arg(i)))
+                entry->setVisible(false);
+        }
+        if (QAction *bar = main.action(QStringLiteral("mnuBar2")))
+            bar->setVisible(false);
+    });
+    step([&] {
+        if (frmPicture *picture = backgroundPicture(main))
+            picture->SetPicture();
+    });
+    step([&] {
+        main.SetAPL();
+        for (frmDictionary *dictionary : main.dictionaries())
+            dictionary->SetAPL();
+        if (app.mode == AppMode::DictionaryOpen) {
+            if (frmDictionary *active = main.activeDictionary())
+                active->SetActivation();
+        }
+    });
+}
+
+void popUpSymbolsMenu(frmMain &main, const QPoint &globalPosition)
+{
+    SymbolsMenu *symbols = symbolsMenu(main);
+    if (!symbols)
+        return;
+    symbols->ShowSymbolsMenu();
+    symbols->menu()->popup(globalPosition);
+}
+
+void typePickedSymbol(frmMain &main, const QString &text)
+{
+    const int index = SymbolKeyFilter::instance().lastWordBox();
+    QWidget *box = nullptr;
+    if (QWidget *test = testWindow())
+        box = test->findChild<QLineEdit *>(QStringLiteral("txtWord_%1").arg(index));
+    else if (frmDictionary *dictionary = main.activeDictionary())
+        box = dictionary->findChild<QLineEdit *>(QStringLiteral("txtWords_%1").arg(index));
+    if (!box || !box->isEnabled())
+        return;
+    box->setFocus();
+    SymbolKeyFilter::typeText(box, text);
+}
+
+} // namespace OptionsCommands

@@ -1,0 +1,169 @@
+#include "Dialogs.h"
+#include "Program.h"
+#include "TestEnvironment.h"
+#include "TestMain.h"
+
+#include "document/DocumentSlots.h"
+#include "document/DictionaryModel.h"
+#include "document/WordBox.h"
+#include "language/TextTables.h"
+#include "document/frmDictionary.h"
+#include "platform/FileDialog.h"
+#include "shell/AppState.h"
+#include "shell/Settings.h"
+#include "shell/frmMain.h"
+#include "shell/ui/OptionsCommands.h"
+#include "symbols/SymbolTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+// A dictionary window with one entry, its first language box focused.
+frmDictionary *windowWithEntry()
+{
+    Program::start();
+    frmDictionary *window = Program::activeDictionary();
+    window->wordBox(0)->setFocus();
+    QTest::keyClick(window->wordBox(0), Qt::Key_Return);
+    window->wordBox(1)->selectAll();
+    return window;
+}
+
+QStringList captions(QMenu *menu)
+{
+    QStringList list;
+    for (QAction *action : menu->actions()) {
+        if (action->isVisible())
+            list << (action->isSeparator() ? QStringLiteral("-") : action->text() + (action->isChecked() ? "*" : ""));
+    }
+    return list;
+}
+
+} // namespace
+
+class OptionsWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::reset();
+    }
+
+    void cleanup()
+    {
+        QApplication::processEvents();
+    }
+
+    void ctrlLTypesIntoTheDictionaryAndNeverSaves()
+    {
+        frmDictionary *window = windowWithEntry();
+        QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+        App().currentSymbolLanguage = QStringLiteral("Duits");
+        WordBox *box = window->wordBox(1);
+        QCOMPARE(QApplication::focusWidget(), box);
+
+        QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
+        for (const char *name : {"mnuFile", "mnuEdit", "mnuView", "mnuDictionary", "mnuPlugIns", "mnuWindow"})
+            QVERIFY2(!MainWindow()->menu(name)->menuAction()->isEnabled(), name);
+        QVERIFY(MainWindow()->menu("mnuHelp")->menuAction()->isEnabled());
+        QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("ß"));
+        QCOMPARE(window->model()->cell(0, 1), QStringLiteral("ß")); // written through
+        QVERIFY(FileDialog::requests().isEmpty());                   // Ctrl+S did not save
+        QVERIFY(MainWindow()->menu("mnuFile")->menuAction()->isEnabled());
+
+        // The page box takes no part.
+        window->wordBox(0)->setFocus();
+        QTest::keyClick(window->wordBox(0), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(MainWindow()->menu("mnuFile")->menuAction()->isEnabled());
+    }
+
+    void symbolsMenuTypesIntoTheLastWordBox()
+    {
+        frmDictionary *window = windowWithEntry();
+        App().currentSymbolLanguage = QStringLiteral("Algemeen");
+        window->wordBox(2)->setFocus();
+        window->wordBox(2)->selectAll();
+        QMenu *menu = MainWindow()->menu(QStringLiteral("mnuSymbols"));
+        MainWindow()->toolbarButton(1, 14)->trigger();
+        QTRY_VERIFY(menu->isVisible());
+        const QStringList shown = captions(menu);
+        QCOMPARE(shown.mid(0, 3), (QStringList{"Algemeen*", "-", "ä (Ctrl + a)"}));
+        QCOMPARE(shown.mid(shown.size() - 2), (QStringList{"-", "&Edit symbols"}));
+        QCOMPARE(shown.count("-"), 6);
+
+        // Picking é types it into box 2 and makes Frans current.
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QStringLiteral("é (Ctrl + e)")) {
+                action->trigger();
+                break;
+            }
+        }
+        menu->hide();
+        QCOMPARE(window->wordBox(2)->text(), QStringLiteral("é"));
+        QCOMPARE(window->model()->cell(0, 2), QStringLiteral("é"));
+        QCOMPARE(App().currentSymbolLanguage, QStringLiteral("Frans"));
+    }
+
+    void optionsSwitchTheLanguageOfEveryWindow()
+    {
+        frmDictionary *window = windowWithEntry();
+        App().mode = AppMode::DictionaryOpen;
+        Dialogs::whenModal([](QWidget *dialog) {
+            QCOMPARE(dialog->findChild<QTabWidget *>("Tab1")->currentIndex(), 0);
+            dialog->findChild<QRadioButton *>("optDutch")->setChecked(true);
+            dialog->findChild<QPushButton *>("cmdOk")->click();
+        });
+        MainWindow()->action(QStringLiteral("mnuOptions"))->trigger();
+        QCOMPARE(App().APL, qint16(1));
+        QCOMPARE(Settings::APL.text(), QStringLiteral("1"));
+        QCOMPARE(MainWindow()->menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Bestand"));
+        QCOMPARE(MainWindow()->toolbarButton(0, 10)->toolTip(), QStringLiteral("Opties"));
+        QCOMPARE(window->findChild<QWidget *>("lblUitleg")->property("text").toString(),
+                 DictionaryTexts::record(1).lblUitleg);
+
+        // The symbols menu's entry opens the options on the symbols tab; Cancel changes nothing.
+        Dialogs::whenModal([](QWidget *dialog) {
+            QCOMPARE(dialog->findChild<QTabWidget *>("Tab1")->currentIndex(), 5);
+            dialog->findChild<QPushButton *>("cmdCancel")->click();
+        });
+        MainWindow()->action(QStringLiteral("mnuEditSymbols"))->trigger();
+        QCOMPARE(App().APL, qint16(1));
+    }
+
+    void optionsHideTheStatusBarAndToolbarsDialogHidesToolbars()
+    {
+        Program::start();
+        Dialogs::whenModal([](QWidget *dialog) {
+            dialog->findChild<QWidget *>("chkShowStatusbar")->setProperty("checked", false);
+            dialog->findChild<QPushButton *>("cmdOk")->click();
+        });
+        Program::trigger(QStringLiteral("Toolbar_0_Options"));
+        QVERIFY(!MainWindow()->statusBar()->isVisible());
+
+        Dialogs::whenModal([](QWidget *dialog) {
+            auto *list = dialog->findChild<QListWidget *>("lstToolbars");
+            list->item(1)->setCheckState(Qt::Unchecked);
+            dialog->findChild<QPushButton *>("cmdOk")->click();
+        });
+        Program::trigger(QStringLiteral("mnuToolbars"));
+        QVERIFY(MainWindow()->toolbar(0)->isVisible());
+        QVERIFY(!MainWindow()->toolbar(1)->isVisible());
+        QCOMPARE(Settings::ShowToolbar1.text(), QStringLiteral("False"));
+    }
+};
+
+WORDFOLIO_TEST(OptionsWindowsTest);
+#include "OptionsWindowsTest.moc"
