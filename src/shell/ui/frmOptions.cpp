@@ -11,6 +11,7 @@
 #include "shell/Main.h"
 #include "shell/SettingValue.h"
 #include "shell/Settings.h"
+#include "shell/ui/Associate.h"
 #include "shell/ui/frmToolbars.h"
 #include "symbols/ui/frmSymbols.h"
 
@@ -188,7 +189,10 @@ void frmOptions::buildView(QWidget *frame)
         dialog.exec();
     });
     connect(m_cmdFont, &QPushButton::clicked, this, &frmOptions::chooseFont);
-    connect(m_cmdAssociate, &QPushButton::clicked, this, [] { Settings::CheckExtension.write(QStringLiteral("1")); });
+    connect(m_cmdAssociate, &QPushButton::clicked, this, [] {
+        AssociateFileType();
+        Settings::CheckExtension.write(QStringLiteral("1"));
+    });
 }
 
 void frmOptions::buildPictures(QWidget *frame)
