@@ -2,9 +2,12 @@
 # Dictionary content, the open-document table and the .vcb file format: core, no windows.
 target_sources(wordfolio_core PRIVATE
     document/DictionaryModel.cpp document/DictionaryModel.h
+    document/DictionaryProperties.cpp document/DictionaryProperties.h
     document/DictionaryTypes.h
     document/DocumentSlot.h
     document/DocumentSlots.cpp document/DocumentSlots.h
+    document/FindText.cpp document/FindText.h
+    document/PrintLayout.cpp document/PrintLayout.h
     document/TestSelection.h
     document/UndoRecord.h
     document/VcbFormat.cpp document/VcbFormat.h

@@ -14,6 +14,7 @@ target_sources(wordfolio_ui PRIVATE
     platform/FileDialog.cpp platform/FileDialog.h
     platform/FontDialog.cpp platform/FontDialog.h
     platform/MessageBox.cpp platform/MessageBox.h
+    platform/Printer.cpp platform/Printer.h
     platform/Twips.cpp platform/Twips.h
 )
 target_sources(wordfolio_ui PRIVATE

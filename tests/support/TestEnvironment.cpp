@@ -4,6 +4,7 @@
 #include "platform/FileTypeRegistry.h"
 #include "platform/FontDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/Printer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/ui/DesktopOpener.h"
@@ -66,6 +67,7 @@ void prepareApplication()
     MessageBox::setTestMode(true);
     FileDialog::setTestMode(true);
     FontDialog::setTestMode(true);
+    PrintDialog::setTestMode(true);
     ProgramLauncher::setRecording(true);
     DesktopOpener::setRecording(true);
     Process::setEndHandler([](int) {});
@@ -83,6 +85,7 @@ void reset()
     MessageBox::clearShown();
     FileDialog::clear();
     FontDialog::clear();
+    PrintDialog::clear();
     ProgramLauncher::setRecording(true);
     ProgramLauncher::clearRecordedLaunches();
     DesktopOpener::setRecording(true);

@@ -1,0 +1,23 @@
+#include "document/DictionaryProperties.h"
+
+#include "document/DictionaryModel.h"
+
+#include <QFileInfo>
+
+DictionaryProperties ReadDictionaryProperties(const DictionaryModel &model, const QString &path,
+                                              const QString &lastSavedBy, const QString &notSaved)
+{
+    DictionaryProperties properties;
+    const QFileInfo file(path);
+    if (!path.isEmpty() && file.isFile()) {
+        properties.fileName = file.fileName();
+        properties.filePath = path;
+    } else {
+        properties.fileName = notSaved;
+        properties.filePath = notSaved;
+    }
+    properties.wordCount = QString::number(model.entryCount());
+    properties.languageCount = QString::number(model.languageCount());
+    properties.lastSavedBy = lastSavedBy;
+    return properties;
+}
