@@ -8,7 +8,18 @@ namespace PrintLayout {
 
 QString field(const QString &text, int width)
 {
-    return QLatin1Char(' ') + text.left(width).leftJustified(width, QLatin1Char(' '));
+    // A word may hold a line break or a tab (pasted text); on paper it is a blank, so the
+    // fields stay in their columns.
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20; });
+    if (plain)
+        return QLatin1Char(' ') + text.left(width).leftJustified(width, QLatin1Char(' '));
+    QString flat = text;
+    flat.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar &c : flat) {
+        if (c.unicode() < 0x20)
+            c = QLatin1Char(' ');
+    }
+    return QLatin1Char(' ') + flat.left(width).leftJustified(width, QLatin1Char(' '));
 }
 
 namespace {

@@ -12,3 +12,9 @@ target_sources(wordfolio_core PRIVATE
     document/UndoRecord.h
     document/VcbFormat.cpp document/VcbFormat.h
 )
+# Find, print and properties windows.
+target_sources(wordfolio_ui PRIVATE
+    document/ui/PrintDictionary.cpp document/ui/PrintDictionary.h
+    document/ui/frmProperties.cpp document/ui/frmProperties.h
+    document/ui/frmSearch.cpp document/ui/frmSearch.h
+)

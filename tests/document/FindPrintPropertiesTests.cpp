@@ -106,6 +106,9 @@ private Q_SLOTS:
         QTest::newRow("Dutch page heading padded like a page")
             << QStringList{u"Pag."_s, u"Nederlands"_s, u"English"_s}
             << (u" Pag. "_s + u" Nederlands"_s + QString(20, u' ') + u" English"_s + QString(23, u' '));
+        QTest::newRow("line break and tab in a word print as blanks")
+            << QStringList{u"3"_s, u"der Hund,\r\ndie\tKatze"_s, u"x"_s}
+            << (u" 3    "_s + u" der Hund, die Katze"_s + QString(11, u' ') + u" x"_s + QString(29, u' '));
     }
 
     void printFields()

@@ -1,0 +1,138 @@
+#include "PrintDictionary.h"
+
+#include "document/DictionaryModel.h"
+#include "document/DocumentSlots.h"
+#include "document/PrintLayout.h"
+#include "document/frmDictionary.h"
+#include "language/TextTables.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace DictionaryPrint {
+
+namespace {
+
+// The selected entries in list order.
+QList<int> selectedRows(frmDictionary &window)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : window.list()->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// Progress while pages are made: the bar and a repaint at most every 30 ms, so a long printout
+// costs no time for drawing its own progress.
+class Progress
+{
+public:
+    Progress(QProgressBar *bar, int total)
+        : m_bar(bar)
+    {
+        m_bar->setRange(0, std::max(total, 1));
+        m_bar->setValue(0);
+        m_bar->show();
+        m_clock.start();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~Progress()
+    {
+        m_bar->setValue(0);
+        m_bar->hide();
+    }
+
+    void step(int done)
+    {
+        if (m_clock.elapsed() < 30)
+            return;
+        m_bar->setValue(done);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_clock.restart();
+    }
+
+private:
+    QProgressBar *m_bar;
+    QElapsedTimer m_clock;
+};
+
+} // namespace
+
+bool printOnto(QPrinter &printer, frmDictionary &window, const StatusText &statusText)
+{
+    if (statusText)
+        statusText(MainTexts::active().printing);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([&] {
+        QApplication::restoreOverrideCursor();
+        if (statusText)
+            statusText(QString());
+    });
+
+    const QList<int> rows = printer.printRange() == QPrinter::Selection ? selectedRows(window)
+                                                                        : PrintLayout::allRows(*window.model());
+    // A printer that makes copies itself gets the count; otherwise (a PDF file) the copies
+    // follow each other in the one document, each from a new page.
+    int copies = std::max(printer.copyCount(), 1);
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.supportsMultipleCopies())
+        copies = 1;
+    else
+        printer.setCopyCount(1);
+
+    Printer out(printer);
+    if (!out.begin(QStringLiteral("Courier New"), 10))
+        return false;
+    const QList<PrintLayout::Page> pages =
+        PrintLayout::pages(PrintLayout::blocks(*window.model(), rows, out.charactersPerLine()), out.linesPerPage());
+
+    int first = 0;
+    int last = int(pages.size()) - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::clamp(printer.fromPage() - 1, 0, last);
+        last = std::clamp(std::max(printer.toPage(), printer.fromPage()) - 1, first, last);
+    }
+
+    Progress progress(window.progressBar(), (last - first + 1) * copies);
+    int done = 0;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (int page = first; page <= last; ++page) {
+            if (done > 0 && !out.newPage()) {
+                out.abort();
+                return false;
+            }
+            for (const PrintLayout::Line &line : pages.at(page)) {
+                out.setBold(line.bold);
+                out.printLine(line.text);
+            }
+            progress.step(++done);
+        }
+    }
+    return out.end();
+}
+
+Result PrintDictionary(frmDictionary &window, QWidget *owner, const StatusText &statusText)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    const QString path = Documents().slot(window.slot()).path;
+    printer.setDocName(path.isEmpty() ? window.windowTitle() : QFileInfo(path).completeBaseName());
+    if (!PrintDialog::exec(printer, !selectedRows(window).isEmpty(), owner))
+        return Result::Cancelled;
+    if (printOnto(printer, window, statusText))
+        return Result::Printed;
+    MessageBox::show(MessageTexts::active().unexpectedError, MessageTexts::active().errorTitle,
+                     MessageBox::Icon::Stop, MessageBox::Buttons::Ok, owner);
+    return Result::Failed;
+}
+
+} // namespace DictionaryPrint

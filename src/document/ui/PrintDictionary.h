@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+class frmDictionary;
+
+// Printing a dictionary window's word list as a plain table in a fixed-pitch font: an empty
+// line, the bold heading, one block per entry (see PrintLayout), in list order.
+namespace DictionaryPrint {
+
+enum class Result { Printed, Cancelled, Failed };
+
+using StatusText = std::function<void(const QString &)>;
+
+// Shows the print dialog (printer, copies, all or the selection, pages), then prints. While
+// pages are made the window's progress bar moves, statusText shows "Printing..." and the
+// windows keep repainting. A failing printer withdraws the document where it can and says so
+// in a message box; Cancel prints nothing and says nothing.
+Result PrintDictionary(frmDictionary &window, QWidget *owner, const StatusText &statusText);
+
+// The printing itself, onto a printer the dialog has set up; false when the printer failed.
+bool printOnto(QPrinter &printer, frmDictionary &window, const StatusText &statusText);
+
+} // namespace DictionaryPrint

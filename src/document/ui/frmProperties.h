@@ -1,0 +1,38 @@
+#pragma once
+
+#include "document/DictionaryProperties.h"
+#include "language/LanguageAware.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class frmDictionary;
+
+// Facts about one dictionary (file, counts, last saver), read-only: the values can be selected
+// and copied but not changed.
+class frmProperties : public QDialog, public LanguageAware
+{
+    Q_OBJECT
+
+public:
+    explicit frmProperties(QWidget *owner = nullptr);
+
+    void SetAPL() override;
+    void fill(const DictionaryProperties &properties);
+
+private:
+    QLineEdit *valueBox(const char *name);
+
+    QGroupBox *m_fileFrame = nullptr;
+    QGroupBox *m_dictionaryFrame = nullptr;
+    QGroupBox *m_userFrame = nullptr;
+    QLabel *m_labels[5] = {};
+    QLineEdit *m_values[5] = {};
+    QPushButton *m_close = nullptr;
+};
+
+// Fills the dialog from the dictionary window and its slot, and shows it modally.
+void ShowDictionaryProperties(frmDictionary &window, QWidget *owner);

@@ -1,0 +1,150 @@
+#include "frmSearch.h"
+
+#include "document/DictionaryModel.h"
+#include "document/frmDictionary.h"
+#include "language/TextTables.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+int px(double twips)
+{
+    return Twips::toPixels(twips);
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+frmSearch::frmSearch(QWidget *owner, ActiveWindow activeWindow, StatusText statusText)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_activeWindow(std::move(activeWindow))
+    , m_statusText(std::move(statusText))
+{
+    setObjectName(QStringLiteral("frmSearch"));
+    setModal(false);
+
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("lblWhatToFind"));
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QStringLiteral("txtSearch"));
+    m_label->setBuddy(m_text);
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(QStringLiteral("cmdOk"));
+    m_ok->setDefault(true);
+    m_ok->setAutoDefault(true);
+    m_ok->setEnabled(false);
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cancel->setAutoDefault(false);
+
+    connect(m_text, &QLineEdit::textChanged, this, &frmSearch::textChanged);
+    connect(m_ok, &QPushButton::clicked, this, &frmSearch::findNext);
+    connect(m_cancel, &QPushButton::clicked, this, &frmSearch::close);
+    SetAPL();
+}
+
+void frmSearch::SetAPL()
+{
+    const SearchTextsRecord &texts = SearchTexts::active();
+    setWindowTitle(texts.caption);
+    m_label->setText(texts.lblWhatToFind);
+    m_ok->setText(texts.cmdOk);
+    m_cancel->setText(ButtonTexts::active().close);
+    m_text->setAccessibleName(m_label->text());
+    m_ok->setAccessibleName(withoutMnemonic(m_ok->text()));
+    m_cancel->setAccessibleName(withoutMnemonic(m_cancel->text()));
+
+    // Laid out in twips; the buttons widen for a longer caption and the dialog with them.
+    const int buttonWidth = std::max({px(1275), m_ok->sizeHint().width(), m_cancel->sizeHint().width()});
+    const int buttonHeight = std::max(px(345), m_ok->sizeHint().height());
+    const int textHeight = std::max(px(285), m_text->sizeHint().height());
+    const int labelWidth = std::max(px(3015), m_label->sizeHint().width());
+    m_label->setGeometry(px(240), px(240) - 2, labelWidth, std::max(px(255), m_label->sizeHint().height()));
+    m_text->setGeometry(px(240), px(480) + 2, px(3015), textHeight);
+    const int buttonLeft = std::max(px(3600), px(240) + labelWidth + px(120));
+    m_ok->setGeometry(buttonLeft, px(240), buttonWidth, buttonHeight);
+    const int cancelTop = std::max(px(720), px(240) + buttonHeight + px(90));
+    m_cancel->setGeometry(buttonLeft, cancelTop, buttonWidth, buttonHeight);
+    setFixedSize(std::max(px(5145) - px(150), buttonLeft + buttonWidth + px(240)),
+                 std::max(px(1320) - px(300), cancelTop + buttonHeight + px(180)));
+}
+
+void frmSearch::showDialog()
+{
+    m_search.setText(m_text->text());
+    m_text->selectAll();
+    if (!isVisible() && parentWidget()) {
+        const QRect owner = parentWidget()->frameGeometry();
+        move(owner.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    raise();
+    activateWindow();
+    m_text->setFocus();
+}
+
+void frmSearch::textChanged(const QString &text)
+{
+    m_search.setText(text);
+    m_ok->setEnabled(!text.isEmpty());
+}
+
+void frmSearch::findNext()
+{
+    if (m_search.text().isEmpty())
+        return;
+    frmDictionary *window = m_activeWindow ? m_activeWindow() : nullptr;
+    if (!window)
+        return;
+
+    setCursor(Qt::WaitCursor);
+    if (m_statusText)
+        m_statusText(MainTexts::active().searching);
+    m_text->setEnabled(false);
+    m_ok->setEnabled(false);
+    const int found = m_search.next(*window->model());
+    m_text->setEnabled(true);
+    m_ok->setEnabled(true);
+    if (m_statusText)
+        m_statusText(QString());
+    unsetCursor();
+
+    if (found > 0) {
+        showFound(*window, found - 1);
+        m_ok->setFocus();
+        return;
+    }
+    MessageBox::show(MessageTexts::active().noMoreMatches, QString(), MessageBox::Icon::Information,
+                     MessageBox::Buttons::Ok, this);
+}
+
+// The found entry joins the selection as its current entry (the entry that was the selected
+// one lets go; others stay selected), is scrolled into view and fills the entry boxes. Filling
+// the boxes is not an edit: the dictionary is not marked changed.
+void frmSearch::showFound(frmDictionary &window, int row)
+{
+    QTableView *list = window.list();
+    QItemSelectionModel *selection = list->selectionModel();
+    const QModelIndex index = window.model()->index(row, 0);
+    const int previous = window.selectedEntry();
+    if (previous >= 0 && previous != row)
+        selection->select(window.model()->index(previous, 0),
+                          QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    list->scrollTo(index);
+    window.showEntry(row);
+}

@@ -1,0 +1,287 @@
+// Find, print and properties through the real windows, offscreen; printing goes into PDF files
+// that are read back as text.
+#include "Dialogs.h"
+#include "Program.h"
+#include "TestEnvironment.h"
+#include "TestMain.h"
+
+#include "document/DictionaryModel.h"
+#include "document/DocumentSlots.h"
+#include "document/WordBox.h"
+#include "document/frmDictionary.h"
+#include "document/ui/PrintDictionary.h"
+#include "document/ui/frmProperties.h"
+#include "document/ui/frmSearch.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
+#include "shell/AppState.h"
+#include "shell/frmMain.h"
+
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QByteArray kSeparator = "<-WF->Next<-WF->";
+
+QByteArray vcbFile(const QByteArray &saver, const QList<QByteArrayList> &entries,
+                   const QByteArrayList &languages = {"English", "Nederlands"})
+{
+    QByteArray bytes = "[Wordfolio File]\r\n 2 \r\n" + saver + "\r\n[Languages]\r\nPage\r\n";
+    for (const QByteArray &language : languages)
+        bytes += language + "\r\n";
+    bytes += "[Data]\r\n";
+    for (const QByteArrayList &entry : entries) {
+        for (const QByteArray &cell : entry)
+            bytes += cell + kSeparator;
+    }
+    return bytes + "[EOF]\r\n";
+}
+
+// Entry 2 holds House and entry 5 USA; 12 is only ever a page.
+QByteArray findFile()
+{
+    return vcbFile("Jan de Vries", {{"1", "apple", "appel"},
+                                    {"2", "House", "huis"},
+                                    {"12", "cheese", "kaas"},
+                                    {"3", "dog", "hond"},
+                                    {"4", "USA", "VS"}});
+}
+
+frmDictionary *openFile(const QByteArray &bytes, const QString &name = u"words.vcb"_s)
+{
+    Program::start({Program::writeFile(name, bytes)});
+    return Program::activeDictionary();
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess tool;
+    tool.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return u"(pdftotext failed: %1)"_s.arg(QString::fromUtf8(tool.readAllStandardError()));
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// The words of the text in order, blanks and line ends dropped.
+QStringList wordsOf(const QString &text)
+{
+    return text.simplified().split(u' ', Qt::SkipEmptyParts);
+}
+
+DictionaryPrint::Result printInto(frmDictionary &window, const PrintDialog::Answer &answer)
+{
+    PrintDialog::queueAnswer(answer);
+    return DictionaryPrint::PrintDictionary(window, MainWindow(), [](const QString &text) {
+        MainWindow()->setPanelText(2, text);
+    });
+}
+
+} // namespace
+
+class FindPrintWindowTests : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(),
+                 "pdftotext (poppler-utils) is needed to read printed PDF files back");
+    }
+
+    void init()
+    {
+        TestEnvironment::reset();
+    }
+
+    // "us" finds House, then USA, then nothing, then House again; the boxes show the entry
+    // found without marking the dictionary changed; other selected entries stay selected.
+    void findThroughTheDialog()
+    {
+        frmDictionary *window = openFile(findFile());
+        QVERIFY(window);
+        frmMain *main = MainWindow();
+        QItemSelectionModel *selection = window->list()->selectionModel();
+        selection->select(window->model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+        frmSearch dialog(main, [main] { return main->activeDictionary(); },
+                         [main](const QString &text) { main->setPanelText(2, text); });
+        dialog.showDialog();
+        QVERIFY(dialog.isVisible() && !dialog.isModal());
+        auto *ok = dialog.findChild<QPushButton *>(u"cmdOk"_s);
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClicks(dialog.searchBox(), u"us"_s);
+        QVERIFY(ok->isEnabled());
+
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(window->list()->currentIndex().row(), 1);
+        QCOMPARE(window->currentEntry(), 1);
+        QCOMPARE(window->wordBox(1)->text(), u"House"_s);
+        QVERIFY(selection->isRowSelected(3, {}));
+        QVERIFY(!selection->isRowSelected(0, {})); // the entry selected before lets go
+        QVERIFY(!Documents().active().changed);
+        QVERIFY(main->panelText(2).isEmpty());
+
+        QTest::keyClick(dialog.searchBox(), Qt::Key_Return); // the default button
+        QCOMPARE(window->currentEntry(), 4);
+        QCOMPARE(window->wordBox(2)->text(), u"VS"_s);
+        QVERIFY(!selection->isRowSelected(1, {}));
+        QVERIFY(selection->isRowSelected(3, {}));
+
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().last().text, u"No (more) matches found"_s);
+        QCOMPARE(MessageBox::shown().last().icon, MessageBox::Icon::Information);
+        QCOMPARE(window->currentEntry(), 4);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(window->currentEntry(), 1);
+
+        // A text only held by a page is not found; closing the window asks nothing.
+        dialog.searchBox()->setText(u"12"_s);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(MessageBox::shown().size(), 2);
+        QVERIFY(!Documents().active().changed);
+        QVERIFY(window->close());
+        QCOMPARE(MessageBox::shown().size(), 2);
+
+        // With no dictionary left, nothing is searched and nothing is said.
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(MessageBox::shown().size(), 2);
+    }
+
+    void findDialogInDutch()
+    {
+        App().APL = 1;
+        frmSearch dialog(nullptr, [] { return nullptr; }, {});
+        QCOMPARE(dialog.windowTitle(), u"Zoeken"_s);
+        QCOMPARE(dialog.findChild<QPushButton *>(u"cmdOk"_s)->text(), u"&Volgend woord"_s);
+        QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancel"_s)->text(), u"&Sluiten"_s);
+        QCOMPARE(dialog.searchBox()->accessibleName(), u"Tik hier wat je wilt zoeken:"_s);
+    }
+
+    // The heading and every word in list order; two copies follow each other.
+    void printAllToPdf()
+    {
+        frmDictionary *window = openFile(findFile());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"all.pdf"_s);
+        QCOMPARE(printInto(*window, {true, pdf, 2}), DictionaryPrint::Result::Printed);
+        QCOMPARE(PrintDialog::requests(), QList<bool>{true}); // the first entry is selected
+        const QStringList once{u"Page"_s, u"English"_s, u"Nederlands"_s, u"1"_s, u"apple"_s, u"appel"_s,
+                               u"2"_s, u"House"_s, u"huis"_s, u"12"_s, u"cheese"_s, u"kaas"_s,
+                               u"3"_s, u"dog"_s, u"hond"_s, u"4"_s, u"USA"_s, u"VS"_s};
+        QCOMPARE(wordsOf(pdfText(pdf)), once + once);
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(MainWindow()->panelText(2).isEmpty());
+        QVERIFY(!window->progressBar()->isVisible());
+    }
+
+    void printSelectionOnly()
+    {
+        frmDictionary *window = openFile(findFile());
+        QItemSelectionModel *selection = window->list()->selectionModel();
+        selection->clearSelection();
+        for (int row : {4, 1})
+            selection->select(window->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"selection.pdf"_s);
+        PrintDialog::Answer answer{true, pdf};
+        answer.selectionOnly = true;
+        QCOMPARE(printInto(*window, answer), DictionaryPrint::Result::Printed);
+        QCOMPARE(wordsOf(pdfText(pdf)), (QStringList{u"Page"_s, u"English"_s, u"Nederlands"_s, u"2"_s, u"House"_s,
+                                                      u"huis"_s, u"4"_s, u"USA"_s, u"VS"_s}));
+    }
+
+    // Ten languages of 30-letter words: a line of 316 characters on A4 keeps every word whole.
+    void printLongLinesKeepsEveryWord()
+    {
+        QByteArrayList languages;
+        QByteArrayList entry{"7"};
+        QStringList expected{u"7"_s};
+        for (int language = 0; language < 10; ++language) {
+            languages << "Language" + QByteArray::number(language);
+            const QByteArray word = QByteArray(27, char('a' + language)) + "x" + QByteArray::number(language + 10);
+            entry << word;
+            expected << QString::fromLatin1(word);
+        }
+        frmDictionary *window = openFile(vcbFile("x", {entry}, languages));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"long.pdf"_s);
+        QCOMPARE(printInto(*window, {true, pdf}), DictionaryPrint::Result::Printed);
+        const QStringList words = wordsOf(pdfText(pdf));
+        QCOMPARE(words.mid(words.size() - expected.size()), expected);
+        QCOMPARE(words.size(), 1 + 10 + expected.size());
+    }
+
+    void printCancelledOrFailing()
+    {
+        frmDictionary *window = openFile(findFile());
+        QCOMPARE(printInto(*window, {false}), DictionaryPrint::Result::Cancelled);
+        QVERIFY(MessageBox::shown().isEmpty());
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"no such folder/out.pdf"_s);
+        QCOMPARE(printInto(*window, {true, pdf}), DictionaryPrint::Result::Failed);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().last().title, u"Error"_s);
+        QCOMPARE(MessageBox::shown().last().icon, MessageBox::Icon::Stop);
+        QVERIFY(MainWindow()->panelText(2).isEmpty());
+        QVERIFY(!window->progressBar()->isVisible());
+    }
+
+    // A file saved by someone else shows that saver; after this program saved it, the user.
+    void propertiesOfAFile()
+    {
+        frmDictionary *window = openFile(findFile(), u"Getallen.vcb"_s);
+        const QString path = Documents().active().path;
+        const auto read = [window] {
+            QStringList values;
+            Dialogs::whenModal([&values](QWidget *dialog) {
+                for (const char *name : {"txtFileName", "txtFilePath", "txtCWords", "txtCLanguages", "txtUser"}) {
+                    auto *box = dialog->findChild<QLineEdit *>(QString::fromLatin1(name));
+                    values << (box && box->isReadOnly() ? box->text() : u"(missing)"_s);
+                }
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+            ShowDictionaryProperties(*window, MainWindow());
+            return values;
+        };
+        QCOMPARE(read(), (QStringList{u"Getallen.vcb"_s, path, u"5"_s, u"2"_s, u"Jan de Vries"_s}));
+        Program::trigger(u"mnuSaveDictionary"_s);
+        QCOMPARE(read(), (QStringList{u"Getallen.vcb"_s, path, u"5"_s, u"2"_s, u"teacher"_s}));
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(read().mid(0, 2), (QStringList{u"Not saved yet"_s, u"Not saved yet"_s}));
+    }
+
+    void propertiesOfANewDictionaryInDutch()
+    {
+        Program::start();
+        App().APL = 1;
+        frmDictionary *window = Program::activeDictionary();
+        QVERIFY(window);
+        QString title;
+        QStringList values;
+        Dialogs::whenModal([&](QWidget *dialog) {
+            title = dialog->windowTitle();
+            for (const char *name : {"txtFileName", "txtFilePath", "txtCLanguages"})
+                values << dialog->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+            dialog->findChild<QPushButton *>(u"cmdClose"_s)->click();
+        });
+        ShowDictionaryProperties(*window, MainWindow());
+        QCOMPARE(title, u"Eigenschappen"_s);
+        QCOMPARE(values, (QStringList{u"Nog niet opgeslagen"_s, u"Nog niet opgeslagen"_s, u"2"_s}));
+    }
+};
+
+WORDFOLIO_TEST(FindPrintWindowTests);
+#include "FindPrintWindowTests.moc"
