@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +62,12 @@ frmCamel::frmCamel(QWidget *parent)
 
     m_title = olive(new QLabel(u"Lingotrek Camel Trophy"_s, this));
     m_title->setObjectName(u"Label2"_s);
-    m_title->setFont(gameFont(21.75, true));
+    // Where the design font is missing, a wider one takes its place: shrink it to fit the room
+    // left of the close button.
+    QFont titleFont = gameFont(21.75, true);
+    while (titleFont.pointSizeF() > 12 && QFontMetrics(titleFont).horizontalAdvance(m_title->text()) > 378)
+        titleFont.setPointSizeF(titleFont.pointSizeF() - 0.75);
+    m_title->setFont(titleFont);
     m_title->setGeometry(8, 0, 380, 48);
 
     m_close = new QPushButton(u"&CLOSE"_s, this);

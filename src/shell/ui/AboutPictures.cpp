@@ -138,32 +138,4 @@ QPixmap scene(QSize size, qreal ratio)
     return pixmap;
 }
 
-QPixmap logo(int size, qreal ratio)
-{
-    QPixmap pixmap = canvas(QSize(size, size), ratio);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(235, 230, 215));
-    p.drawRoundedRect(QRectF(7, 4, 21, 25), 2, 2);    // the pages' edge
-    p.setBrush(QColor(34, 84, 160));
-    p.drawRoundedRect(QRectF(4, 2, 21, 26), 2.5, 2.5); // the cover
-    p.setBrush(QColor(20, 55, 110));
-    p.drawRect(QRectF(4, 2, 3, 26));                   // the spine
-    p.setBrush(QColor(240, 190, 60));
-    p.drawRect(QRectF(9, 6, 13, 1.5));
-    p.drawRect(QRectF(9, 23, 13, 1.5));
-
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("Serif")});
-    font.setPixelSize(14);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(255, 235, 170));
-    p.drawText(QRectF(7, 7, 18, 16), Qt::AlignCenter, QStringLiteral("W"));
-    return pixmap;
-}
-
 } // namespace AboutPictures

@@ -6,6 +6,7 @@
 #include "shell/AppState.h"
 #include "shell/ProgramInfo.h"
 #include "shell/ui/AboutPictures.h"
+#include "shell/ui/AppIcons.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -70,7 +71,9 @@ frmAbout::frmAbout(QWidget *parent)
     m_logo = new QLabel(this);
     m_logo->setObjectName(u"picLogo"_s);
     m_logo->setGeometry(px(3360), px(120), px(540), px(540));
-    m_logo->setPixmap(AboutPictures::logo(m_logo->width(), devicePixelRatioF()));
+    QPixmap logo = QPixmap::fromImage(AppIcons::programImage(qRound(m_logo->width() * devicePixelRatioF())));
+    logo.setDevicePixelRatio(devicePixelRatioF());
+    m_logo->setPixmap(logo);
     m_logo->installEventFilter(this);
 
     m_title = new QLabel(this);
