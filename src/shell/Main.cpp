@@ -14,6 +14,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemLanguage.h"
+#include "shell/ui/FindPrintCommands.h"
 #include "shell/ui/OptionsCommands.h"
 #include "shell/ui/frmPicture.h"
 #include "symbols/SymbolTable.h"
@@ -45,6 +46,7 @@ void startWindows()
     if (!mainWindowOwner()) {
         mainWindowOwner() = std::make_unique<frmMain>();
         OptionsCommands::connectTo(*mainWindowOwner());
+        FindPrintCommands::connectTo(*mainWindowOwner());
     }
     frmMain *main = mainWindowOwner().get();
     main->placeFromSettings();

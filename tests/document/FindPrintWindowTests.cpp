@@ -17,6 +17,7 @@
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
 
+#include <QAction>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QProcess>
@@ -157,6 +158,45 @@ private Q_SLOTS:
         // With no dictionary left, nothing is searched and nothing is said.
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(MessageBox::shown().size(), 2);
+    }
+
+    // The frame's entries and buttons reach the dialogs; F3 goes on after the dialog closed.
+    void commandsOfTheFrame()
+    {
+        frmDictionary *window = openFile(findFile());
+        frmMain *main = MainWindow();
+        Program::trigger(u"mnuFind"_s);
+        auto *dialog = main->findChild<frmSearch *>();
+        QVERIFY(dialog && dialog->isVisible() && !dialog->isModal());
+        QTest::keyClicks(dialog->searchBox(), u"us"_s);
+        dialog->findChild<QPushButton *>(u"cmdCancel"_s)->click();
+        QVERIFY(!dialog->isVisible());
+        QAction *next = main->findChild<QAction *>(u"actFindNext"_s);
+        QCOMPARE(next->shortcut(), QKeySequence(Qt::Key_F3));
+        next->trigger();
+        QCOMPARE(window->currentEntry(), 1);
+        next->trigger();
+        QCOMPARE(window->currentEntry(), 4);
+        main->toolbarButton(1, 8)->trigger(); // the find button opens it again, from the top
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->search().position(), 0);
+
+        QTemporaryDir dir;
+        PrintDialog::queueAnswer({true, dir.filePath(u"button.pdf"_s)});
+        main->toolbarButton(0, 6)->trigger();
+        QVERIFY(pdfText(dir.filePath(u"button.pdf"_s)).contains(u"cheese"_s));
+        PrintDialog::queueAnswer({true, dir.filePath(u"menu.pdf"_s)});
+        Program::trigger(u"mnuPrint"_s);
+        QVERIFY(QFile::exists(dir.filePath(u"menu.pdf"_s)));
+
+        QString title;
+        Dialogs::whenModal([&title](QWidget *modal) {
+            title = modal->windowTitle();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        Program::trigger(u"mnuProperties"_s);
+        QCOMPARE(title, u"Properties"_s);
+        QVERIFY(!Documents().active().changed);
     }
 
     void findDialogInDutch()

@@ -1,0 +1,91 @@
+#include "shell/ui/FindPrintCommands.h"
+
+#include "document/frmDictionary.h"
+#include "document/ui/PrintDictionary.h"
+#include "document/ui/frmProperties.h"
+#include "document/ui/frmSearch.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace FindPrintCommands {
+
+namespace {
+
+void setStatus(frmMain *main, const QString &text)
+{
+    main->setPanelText(2, text);
+}
+
+} // namespace
+
+frmSearch &findDialog(frmMain &main)
+{
+    if (auto *dialog = main.findChild<frmSearch *>(QString(), Qt::FindDirectChildrenOnly))
+        return *dialog;
+    frmMain *frame = &main;
+    return *new frmSearch(
+        frame, [frame] { return frame->activeDictionary(); },
+        [frame](const QString &text) { setStatus(frame, text); });
+}
+
+void showFind(frmMain &main)
+{
+    frmSearch &dialog = findDialog(main);
+    dialog.SetAPL();
+    dialog.showDialog();
+}
+
+void findNext(frmMain &main)
+{
+    frmSearch &dialog = findDialog(main);
+    if (dialog.searchBox()->text().isEmpty()) {
+        showFind(main);
+        return;
+    }
+    dialog.findNext();
+}
+
+void print(frmMain &main)
+{
+    frmMain *frame = &main;
+    if (frmDictionary *window = main.activeDictionary())
+        DictionaryPrint::PrintDictionary(*window, frame, [frame](const QString &text) { setStatus(frame, text); });
+}
+
+void showProperties(frmMain &main)
+{
+    if (frmDictionary *window = main.activeDictionary())
+        ShowDictionaryProperties(*window, &main);
+}
+
+void connectTo(frmMain &main)
+{
+    frmMain *frame = &main;
+    auto route = [frame](QAction *action, auto handler) {
+        if (action)
+            QObject::connect(action, &QAction::triggered, frame, handler);
+    };
+    QAction *find = main.action(QStringLiteral("mnuFind"));
+    route(find, [frame] { showFind(*frame); });
+    route(main.toolbarButton(1, 8), [frame] { showFind(*frame); });
+    route(main.action(QStringLiteral("mnuPrint")), [frame] { print(*frame); });
+    route(main.toolbarButton(0, 6), [frame] { print(*frame); });
+    route(main.action(QStringLiteral("mnuProperties")), [frame] { showProperties(*frame); });
+
+    // F3 repeats the search, from the frame and from the find dialog alike; it is there
+    // exactly when Find is.
+    auto *next = new QAction(frame);
+    next->setObjectName(QStringLiteral("actFindNext"));
+    next->setShortcut(QKeySequence(Qt::Key_F3));
+    next->setShortcutContext(Qt::ApplicationShortcut);
+    frame->addAction(next);
+    route(next, [frame] { findNext(*frame); });
+    if (find) {
+        next->setEnabled(find->isEnabled());
+        QObject::connect(find, &QAction::changed, next, [find, next] { next->setEnabled(find->isEnabled()); });
+    }
+}
+
+} // namespace FindPrintCommands
