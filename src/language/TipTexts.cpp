@@ -22,6 +22,7 @@ void TipTexts::fill()
         .cmdTour = u"&Tour"_s,
         .lblDidYouKnow = u"Did you know..."_s,
         .chkLoadTipsAtStartup = u"&Show at startup"_s,
+        .tipsNotFound = u"That the %1 file was not found? \nReinstall the application."_s,
     };
     TipTextsRecord dutch{
         .caption = u"Tip van de dag"_s,
@@ -29,6 +30,7 @@ void TipTexts::fill()
         .cmdTour = u"&Rondleiding"_s,
         .lblDidYouKnow = u"Wist je dat..."_s,
         .chkLoadTipsAtStartup = u"&Toon bij het opstarten"_s,
+        .tipsNotFound = u"Dat het bestand %1 niet gevonden kon worden? \nInstalleer het programma opnieuw."_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

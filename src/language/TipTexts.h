@@ -10,9 +10,11 @@ struct TipTextsRecord
     QString cmdTour;              // 2
     QString lblDidYouKnow;        // 3
     QString chkLoadTipsAtStartup; // 4
+    // Not a row: shown in place of a tip when the tips file is missing; %1 is its file name.
+    QString tipsNotFound;
 };
 
-class TipTexts : public TextTable<TipTexts, TipTextsRecord, 5>
+class TipTexts : public TextTable<TipTexts, TipTextsRecord, 5, 1>
 {
 public:
     static const Fields &fields();

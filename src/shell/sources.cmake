@@ -30,3 +30,13 @@ target_sources(wordfolio_ui PRIVATE
     shell/ui/frmPicture.cpp shell/ui/frmPicture.h
     shell/ui/frmToolbars.cpp shell/ui/frmToolbars.h
 )
+# Recent files, the start-up windows and the tip of the day.
+target_sources(wordfolio_core PRIVATE
+    shell/RecentFilesList.cpp shell/RecentFilesList.h
+    shell/TipsFile.cpp shell/TipsFile.h
+)
+target_sources(wordfolio_ui PRIVATE
+    shell/ui/frmSelectFile.cpp shell/ui/frmSelectFile.h
+    shell/ui/frmSplash.cpp shell/ui/frmSplash.h
+    shell/ui/frmTip.cpp shell/ui/frmTip.h
+)
