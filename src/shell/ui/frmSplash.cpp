@@ -2,6 +2,7 @@
 
 #include "language/TextTables.h"
 #include "platform/Twips.h"
+#include "shell/ProgramInfo.h"
 #include "shell/ToolbarIcons.h"
 
 #include <QApplication>
@@ -20,9 +21,6 @@ constexpr int WidthTwips = 6015;
 constexpr int HeightTwips = 3885;
 constexpr int RightEdgeTwips = 5535;
 const QColor DarkBlue(0, 0, 64);
-
-// Major, minor and revision of this build; the comment text after them is empty.
-constexpr char VersionNumber[] = "2.0.270";
 
 QFont logoFont(const char *family, int points)
 {
@@ -46,7 +44,7 @@ frmSplash::frmSplash()
 
 QString frmSplash::versionText() const
 {
-    return SplashTexts::active().versionPrefix + QLatin1Char(' ') + QLatin1String(VersionNumber) + QLatin1Char(' ');
+    return ProgramInfo::versionLine(SplashTexts::active().versionPrefix) + QLatin1Char(' ') + ProgramInfo::comments();
 }
 
 void frmSplash::SetAPL()
@@ -104,7 +102,7 @@ QPixmap frmSplash::compose() const
 
     text(normal, Qt::black, px(120), px(240), m_status);
     text(logoFont("Arial Black", 24), DarkBlue, px(360), px(600), QStringLiteral("Lingotrek"));
-    text(logoFont("Verdana", 36), DarkBlue, px(960), px(1080), QStringLiteral("Wordfolio"));
+    text(logoFont("Verdana", 36), DarkBlue, px(960), px(1080), ProgramInfo::productName());
     paint.drawPixmap(QRect(px(360), px(1320), px(480), px(480)), ToolbarIcons::forKey(QStringLiteral("Test")).pixmap(px(480)));
     rightAligned(normal, px(2040) - QFontMetrics(normal).height(), versionText());
     paint.setPen(Qt::black);
