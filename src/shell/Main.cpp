@@ -15,6 +15,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/SystemLanguage.h"
 #include "shell/ui/FindPrintCommands.h"
+#include "shell/ui/HelpCommands.h"
 #include "shell/ui/OptionsCommands.h"
 #include "shell/ui/frmPicture.h"
 #include "symbols/SymbolTable.h"
@@ -47,6 +48,7 @@ void startWindows()
         mainWindowOwner() = std::make_unique<frmMain>();
         OptionsCommands::connectTo(*mainWindowOwner());
         FindPrintCommands::connectTo(*mainWindowOwner());
+        HelpCommands::connectTo(*mainWindowOwner());
     }
     frmMain *main = mainWindowOwner().get();
     main->placeFromSettings();

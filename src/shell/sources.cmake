@@ -23,6 +23,7 @@ target_sources(wordfolio_core PRIVATE
 )
 target_sources(wordfolio_ui PRIVATE
     shell/ui/AboutPictures.cpp shell/ui/AboutPictures.h
+    shell/ui/HelpCommands.cpp shell/ui/HelpCommands.h
     shell/ui/frmAbout.cpp shell/ui/frmAbout.h
     shell/ui/FindPrintCommands.cpp shell/ui/FindPrintCommands.h
     shell/ui/OptionsCommands.cpp shell/ui/OptionsCommands.h

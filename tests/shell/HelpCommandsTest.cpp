@@ -1,0 +1,113 @@
+#include "Dialogs.h"
+#include "Program.h"
+#include "TestEnvironment.h"
+#include "TestMain.h"
+
+#include "document/frmDictionary.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/DesktopOpener.h"
+#include "shell/AppState.h"
+#include "shell/frmMain.h"
+#include "shell/ui/frmOptions.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+void stageHelpPages()
+{
+    for (const QString &folder : {QStringLiteral("Help0"), QStringLiteral("Help1")}) {
+        const QString from = QStringLiteral(HELP_PAGE_DIR "/") + folder;
+        const QString to = TestEnvironment::programFolder() + u'/' + folder;
+        QDir().mkpath(to);
+        for (const QString &name : QDir(from).entryList(QDir::Files))
+            QFile::copy(from + u'/' + name, to + u'/' + name);
+    }
+}
+
+// The pages handed to the viewer, relative to the program folder; each must exist there.
+QStringList openedPages()
+{
+    QStringList pages;
+    const QDir program(TestEnvironment::programFolder());
+    for (const QUrl &url : DesktopOpener::recordedUrls()) {
+        if (!url.isLocalFile() || !QFile::exists(url.toLocalFile()))
+            return {QStringLiteral("not a staged page: ") + url.toString()};
+        pages << program.relativeFilePath(url.toLocalFile());
+    }
+    return pages;
+}
+
+} // namespace
+
+class HelpCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::reset();
+        stageHelpPages();
+    }
+
+    void frameOpensTheStartPageAndTheAboutBox()
+    {
+        frmMain *main = Program::start();
+        QVERIFY(main);
+        MessageBox::clearShown();
+        DesktopOpener::clearRecordedUrls();
+        Program::trigger(QStringLiteral("mnuHelpTopics"));
+        QCOMPARE(main->action(QStringLiteral("mnuHelpTopics"))->shortcut(), QKeySequence(Qt::Key_F1));
+        setInterfaceLanguage(1);
+        main->toolbarButton(0, 12)->trigger();
+        QCOMPARE(openedPages(), (QStringList{QStringLiteral("Help0/index.htm"), QStringLiteral("Help1/index.htm")}));
+
+        // The dictionary window's help link.
+        DesktopOpener::clearRecordedUrls();
+        frmDictionary *dictionary = Program::activeDictionary();
+        QVERIFY(dictionary);
+        auto *link = dictionary->findChild<QLabel *>(QStringLiteral("lblUitleg"));
+        QVERIFY(link);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(openedPages(), QStringList{QStringLiteral("Help1/woordentoevoegen.htm")});
+
+        QString about;
+        Dialogs::whenModal([&about](QWidget *modal) {
+            about = modal->objectName() + u'|' + modal->windowTitle();
+            modal->close();
+        });
+        Program::trigger(QStringLiteral("mnuAbout"));
+        QCOMPARE(about, QStringLiteral("frmAbout|Over Wordfolio"));
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    void optionsDialogOpensThePageOfTheTabOnTop()
+    {
+        frmOptions options;
+        auto *tabs = options.findChild<QTabWidget *>(QStringLiteral("Tab1"));
+        auto *help = options.findChild<QPushButton *>(QStringLiteral("cmdHelp"));
+        QVERIFY(tabs && help);
+        QCOMPARE(tabs->count(), 6);
+        const QStringList expected{QStringLiteral("tabbladbeeld.htm"),  QStringLiteral("plaatjes.htm"),
+                                   QStringLiteral("programmataal.htm"), QStringLiteral("gebruikersinfo.htm"),
+                                   QStringLiteral("geluiden.htm"),      QStringLiteral("uitlegoversymbolen.htm")};
+        QStringList pages;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            help->click();
+            pages << QStringLiteral("Help0/") + expected.at(tab);
+        }
+        QCOMPARE(openedPages(), pages);
+    }
+};
+
+WORDFOLIO_TEST(HelpCommandsTest);
+#include "HelpCommandsTest.moc"
