@@ -9,6 +9,8 @@
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
 #include "shell/ui/frmOptions.h"
+#include "shell/ui/frmSelectFile.h"
+#include "shell/ui/frmToolbars.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QUrl>
 
 namespace {
@@ -106,6 +109,19 @@ private Q_SLOTS:
             pages << QStringLiteral("Help0/") + expected.at(tab);
         }
         QCOMPARE(openedPages(), pages);
+    }
+
+    void startupAndToolbarsDialogsOpenTheirPages()
+    {
+        setInterfaceLanguage(1);
+        frmSelectFile start({});
+        start.findChild<QPushButton *>(QStringLiteral("cmdHelp"))->click();
+        QToolBar mainBar;
+        QToolBar editBar;
+        frmToolbars toolbars(&mainBar, &editBar);
+        toolbars.findChild<QPushButton *>(QStringLiteral("cmdHelp"))->click();
+        QCOMPARE(openedPages(), (QStringList{QStringLiteral("Help1/startvenster.htm"),
+                                             QStringLiteral("Help1/optieswerkbalken.htm")}));
     }
 };
 
