@@ -25,6 +25,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -340,6 +341,56 @@ void frmOptions::SetAPL()
     m_help->setText(ButtonTexts::active().help);
     m_ok->setText(ButtonTexts::active().ok);
     m_cancel->setText(ButtonTexts::active().cancel);
+    relayout();
+}
+
+// The design sizes fit a narrow system font; the dialog grows to the width its tabs and
+// captions need in the font at hand, and the controls right of a caption move along.
+void frmOptions::relayout()
+{
+    const int extra = std::max(0, m_tabs->tabBar()->sizeHint().width() + px(240) - px(5325));
+    const int frameWidth = px(4815) + extra;
+    for (QGroupBox *frame : m_frames)
+        frame->resize(frameWidth, frame->height());
+    const int inner = frameWidth - px(480); // from 240 to 240 before the frame's right edge
+
+    for (QCheckBox *box : {m_chkRecentFiles, m_chkShowTips, m_chkShowSF, m_chkShowStatusbar, m_chkShowGrid})
+        box->resize(inner, std::max(px(255), box->sizeHint().height()));
+    int buttonWidth = px(1395);
+    for (QPushButton *button : {m_cmdToolbars, m_cmdFont, m_cmdAssociate})
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    for (QPushButton *button : {m_cmdToolbars, m_cmdFont, m_cmdAssociate})
+        button->resize(buttonWidth, button->height());
+    const int fontLeft = px(240) + buttonWidth + px(165);
+    m_lblFont->setGeometry(fontLeft, px(2640), px(240) + inner - fontLeft, px(615));
+
+    m_chkPicture->resize(inner, m_chkPicture->height());
+    m_chkStretch->resize(inner - px(120), m_chkStretch->height());
+    m_txtPicturePath->resize(px(3975) + extra, m_txtPicturePath->height());
+    m_cmdBrowsePicture->move(px(4320) + extra, m_cmdBrowsePicture->y());
+    m_txtName->resize(inner, m_txtName->height());
+    for (QCheckBox *box : {m_chkGood, m_chkWrong})
+        box->resize(inner, box->height());
+    for (QLineEdit *box : {m_txtGood, m_txtWrong})
+        box->resize(px(3495) + extra, box->height());
+    for (QPushButton *button : {m_cmdBrowseGood, m_cmdBrowseWrong})
+        button->move(px(3840) + extra, button->y());
+    for (QPushButton *button : {m_cmdPlayGood, m_cmdPlayWrong})
+        button->move(px(4320) + extra, button->y());
+
+    m_lstSymbols->resize(inner, m_lstSymbols->height());
+    const int gap = px(105);
+    const int symbolButton = (inner - 2 * gap) / 3;
+    int left = px(240);
+    for (QPushButton *button : {m_cmdAddSymbol, m_cmdRemoveSymbol, m_cmdEditSymbol}) {
+        button->setGeometry(left, button->y(), symbolButton, button->height());
+        left += symbolButton + gap;
+    }
+
+    m_tabs->resize(px(5325) + extra, m_tabs->height());
+    m_ok->move(px(2850) + extra, m_ok->y());
+    m_cancel->move(px(4200) + extra, m_cancel->y());
+    setFixedSize(px(5535) - px(90) + extra, height());
 }
 
 void frmOptions::load()
@@ -380,9 +431,10 @@ void frmOptions::load()
             break;
         setSymbolRow(i, row);
     }
-    m_lstSymbols->setColumnWidth(0, px(1400));
-    m_lstSymbols->setColumnWidth(1, px(800));
-    m_lstSymbols->setColumnWidth(2, px(1900));
+    // The design widths, or what a heading needs in the font at hand.
+    const int widths[3] = {1400, 800, 1900};
+    for (int column = 0; column < 3; ++column)
+        m_lstSymbols->setColumnWidth(column, std::max(px(widths[column]), m_lstSymbols->header()->sectionSizeHint(column)));
     if (m_lstSymbols->topLevelItemCount() > 0)
         m_lstSymbols->setCurrentItem(m_lstSymbols->topLevelItem(0));
 }

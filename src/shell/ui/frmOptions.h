@@ -47,6 +47,7 @@ private:
     void buildSounds(QWidget *page);
     void buildSymbols(QWidget *page);
     void load();
+    void relayout();
     void updateEnabled();
     void browse(QCheckBox *check, QLineEdit *box, const QString &filter);
     void play(QPushButton *button, QLineEdit *box);
