@@ -1,7 +1,7 @@
 // The background picture with a picture of 8000 x 8000 pixels: loading it, and resizing the main
 // window behind which it is centred or stretched (each step is one new workspace size).
-#include "platform/MessageBox.h"
-#include "shell/AppState.h"
+#include "platform/ui/MessageBox.h"
+#include "document/AppState.h"
 #include "shell/ui/frmPicture.h"
 
 #include <QApplication>

@@ -1,23 +1,23 @@
 // The commands of a dictionary window on a full dictionary (10 000 entries, 10 languages),
 // through the real windows, offscreen: what a user waits for.
-#include "document/DictionaryFiles.h"
+#include "document/AppState.h"
 #include "document/DictionaryModel.h"
-#include "document/DocumentCommands.h"
 #include "document/DocumentSlots.h"
-#include "document/EntryCommands.h"
-#include "document/LanguageCommands.h"
 #include "document/EditingState.h"
+#include "document/ui/DictionaryFiles.h"
+#include "document/ui/DocumentCommands.h"
+#include "document/ui/EntryCommands.h"
+#include "document/ui/frmDictionary.h"
+#include "document/ui/frmInp.h"
+#include "document/ui/LanguageCommands.h"
 #include "document/VcbFormat.h"
-#include "document/frmDictionary.h"
-#include "document/frmInp.h"
 #include "language/TextTables.h"
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
-#include "shell/AppState.h"
-#include "shell/Main.h"
-#include "shell/Settings.h"
-#include "shell/frmMain.h"
+#include "platform/Settings.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/ui/frmMain.h"
+#include "shell/ui/Main.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -82,9 +82,9 @@ QString fullFile()
 frmDictionary *openFull()
 {
     App().PendingPath = fullFile();
-    OpenDictionary();
+    OpenDictionary(*MainWindow());
     QApplication::processEvents();
-    return ActiveDictionaryWindow();
+    return MainWindow()->activeDictionary();
 }
 
 void closeAll()
@@ -111,9 +111,9 @@ BENCHMARK(BM_OpenIntoShownWindow)->Unit(benchmark::kMillisecond);
 
 void BM_SaveFromWindow(benchmark::State &state)
 {
-    openFull();
+    frmDictionary *window = openFull();
     for (auto _ : state) {
-        SaveDictionary();
+        SaveDictionary(*window);
         QApplication::processEvents();
     }
     closeAll();
@@ -133,10 +133,10 @@ void BM_AddLanguage(benchmark::State &state)
             }
         });
         Editing().chosenColumn = 3;
-        AddLanguage();
+        AddLanguage(*window);
         QApplication::processEvents();
         state.PauseTiming();
-        UndoLastChange();
+        UndoLastChange(*window);
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -150,10 +150,10 @@ void BM_DeleteLanguage(benchmark::State &state)
     frmDictionary *window = openFull();
     for (auto _ : state) {
         Editing().chosenColumn = 5;
-        DeleteLanguage();
+        DeleteLanguage(*window);
         QApplication::processEvents();
         state.PauseTiming();
-        UndoLastChange();
+        UndoLastChange(*window);
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -164,14 +164,14 @@ BENCHMARK(BM_DeleteLanguage)->Unit(benchmark::kMillisecond);
 
 void BM_UndoDeleteLanguage(benchmark::State &state)
 {
-    openFull();
+    frmDictionary *window = openFull();
     for (auto _ : state) {
         state.PauseTiming();
         Editing().chosenColumn = 5;
-        DeleteLanguage();
+        DeleteLanguage(*window);
         QApplication::processEvents();
         state.ResumeTiming();
-        UndoLastChange();
+        UndoLastChange(*window);
         QApplication::processEvents();
     }
     closeAll();
@@ -180,11 +180,11 @@ BENCHMARK(BM_UndoDeleteLanguage)->Unit(benchmark::kMillisecond);
 
 void BM_SortByLanguage(benchmark::State &state)
 {
-    openFull();
+    frmDictionary *window = openFull();
     bool ascending = true;
     for (auto _ : state) {
         Editing().chosenColumn = 2;
-        SortByColumn(ascending);
+        SortByColumn(*window, ascending);
         QApplication::processEvents();
         ascending = !ascending;
     }
@@ -199,9 +199,9 @@ void BM_DeleteAllThenUndo(benchmark::State &state)
         window->selectOnly(0);
         window->list()->selectAll();
         MessageBox::queueAnswer(MessageBox::Answer::Yes);
-        DeleteSelectedEntries();
+        DeleteSelectedEntries(*window);
         QApplication::processEvents();
-        UndoLastChange();
+        UndoLastChange(*window);
         QApplication::processEvents();
     }
     state.counters["entries"] = window->model()->entryCount();
@@ -217,7 +217,7 @@ void BM_CopyAll(benchmark::State &state)
     Editing().listHasFocus = true;
     window->list()->selectAll();
     for (auto _ : state) {
-        CopyWordsAsText();
+        CopyWordsAsText(*window);
         QApplication::processEvents();
     }
     state.counters["entries"] = window->model()->entryCount();
@@ -236,17 +236,17 @@ void BM_CopyAndPasteEntries(benchmark::State &state)
     }());
     Editing().listHasFocus = true;
     source->list()->selectAll();
-    NewDictionaryCommand();
-    frmDictionary *target = ActiveDictionaryWindow();
+    NewDictionaryCommand(*MainWindow());
+    frmDictionary *target = MainWindow()->activeDictionary();
     for (int l = 3; l <= 10; ++l)
         target->model()->addColumn(QStringLiteral("L%1").arg(l));
     for (auto _ : state) {
         MainWindow()->mdiArea()->setActiveSubWindow(source);
         Editing().listHasFocus = true;
-        CopyWords();
+        CopyWords(*source);
         MainWindow()->mdiArea()->setActiveSubWindow(target);
         Editing().listHasFocus = true;
-        PasteWords();
+        PasteWords(*target);
         QApplication::processEvents();
         state.PauseTiming();
         target->model()->removeEntries([target] {

@@ -1,5 +1,5 @@
 // The symbol file and the setting texts: both are read back from disk, whatever they hold.
-#include "shell/SettingValue.h"
+#include "platform/SettingValue.h"
 #include "symbols/SymbolTable.h"
 
 #include <QByteArray>

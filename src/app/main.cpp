@@ -1,5 +1,5 @@
-#include "shell/Main.h"
 #include "shell/ui/AppIcons.h"
+#include "shell/ui/Main.h"
 
 #include <QApplication>
 

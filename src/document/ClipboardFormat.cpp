@@ -1,6 +1,6 @@
-#include "ClipboardFormat.h"
+#include "document/ClipboardFormat.h"
 
-#include "VcbFormat.h"
+#include "document/VcbFormat.h"
 
 #include <QStringView>
 

@@ -1,4 +1,4 @@
-#include "DictionaryModel.h"
+#include "document/DictionaryModel.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -129,7 +129,7 @@ int DictionaryModel::remainingCapacity() const
 
 bool DictionaryModel::isFull() const
 {
-    return entryCount() > AppState::MaxEntries;
+    return entryCount() > DocumentLimits::MaxEntries;
 }
 
 QString DictionaryModel::cell(int row, int column) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/DictionaryTypes.h"
-#include "shell/AppState.h"
+#include "document/DocumentLimits.h"
 
 #include <QAbstractTableModel>
 #include <QLatin1String>
@@ -30,7 +30,7 @@ class DictionaryModel : public QAbstractTableModel
 public:
     static constexpr int MaxColumns = 11;  // the page column and ten languages
     static constexpr int MinColumns = 3;   // the page column and two languages
-    static constexpr int MaxEntryCount = AppState::MaxEntries + 1; // adding stops above MaxEntries
+    static constexpr int MaxEntryCount = DocumentLimits::MaxEntries + 1; // adding stops above MaxEntries
     static constexpr QLatin1String PageTag{"Page"};
     static constexpr int TagRole = Qt::UserRole; // headerData role giving a column's tag
 

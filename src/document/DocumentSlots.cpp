@@ -1,4 +1,4 @@
-#include "DocumentSlots.h"
+#include "document/DocumentSlots.h"
 
 #include <algorithm>
 

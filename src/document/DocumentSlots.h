@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/DocumentLimits.h"
 #include "document/DocumentSlot.h"
-#include "shell/AppState.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@
 class DocumentSlots
 {
 public:
-    static constexpr int SlotCount = AppState::MaxDocuments;
+    static constexpr int SlotCount = DocumentLimits::MaxDocuments;
 
     struct Claim {
         int slot = 0;    // the slot now active
@@ -32,7 +32,7 @@ public:
 
     // The number of claimed slots, always derived from the paths.
     int OpenCount() const;
-    bool limitReached() const { return OpenCount() >= AppState::MaxDocuments; }
+    bool limitReached() const { return OpenCount() >= DocumentLimits::MaxDocuments; }
 
     static bool isValidSlot(int index) { return index >= 0 && index < SlotCount; }
     DocumentSlot &slot(int index);

@@ -1,4 +1,4 @@
-#include "EditingState.h"
+#include "document/EditingState.h"
 
 EditingState &Editing()
 {

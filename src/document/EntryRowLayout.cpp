@@ -1,4 +1,4 @@
-#include "EntryRowLayout.h"
+#include "document/EntryRowLayout.h"
 
 EntryRowLayout EntryRowLayout::compute(double innerWidth, int columns)
 {

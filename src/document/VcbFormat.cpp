@@ -1,4 +1,4 @@
-#include "VcbFormat.h"
+#include "document/VcbFormat.h"
 
 #include "platform/Windows1252.h"
 

@@ -1,13 +1,20 @@
-# Sources of src/document
-# Dictionary content, the open-document table and the .vcb file format: core, no windows.
+# Sources of src/document: dictionary content, the open-document table, the .vcb file format and
+# the rules of the editing commands (core); the dictionary window, its host interface and the
+# routines that work on it (ui).
 target_sources(wordfolio_core PRIVATE
+    document/AppState.cpp document/AppState.h
+    document/ClipboardFormat.cpp document/ClipboardFormat.h
+    document/CommandStates.cpp document/CommandStates.h
     document/DictionaryModel.cpp document/DictionaryModel.h
     document/DictionaryProperties.cpp document/DictionaryProperties.h
     document/DictionaryTypes.h
+    document/DocumentLimits.h
     document/DocumentSlot.h
     document/DocumentSlots.cpp document/DocumentSlots.h
     document/FindText.cpp document/FindText.h
     document/PrintLayout.cpp document/PrintLayout.h
+    document/EditingState.cpp document/EditingState.h
+    document/EntryRowLayout.cpp document/EntryRowLayout.h
     document/TestSelection.h
     document/UndoRecord.h
     document/VcbFormat.cpp document/VcbFormat.h
@@ -17,4 +24,13 @@ target_sources(wordfolio_ui PRIVATE
     document/ui/PrintDictionary.cpp document/ui/PrintDictionary.h
     document/ui/frmProperties.cpp document/ui/frmProperties.h
     document/ui/frmSearch.cpp document/ui/frmSearch.h
+    document/ui/DictionaryFiles.cpp document/ui/DictionaryFiles.h
+    document/ui/DocumentCommands.cpp document/ui/DocumentCommands.h
+    document/ui/DocumentHost.h
+    document/ui/EntryCommands.cpp document/ui/EntryCommands.h
+    document/ui/LanguageCommands.cpp document/ui/LanguageCommands.h
+    document/ui/LongOperation.cpp document/ui/LongOperation.h
+    document/ui/WordBox.cpp document/ui/WordBox.h
+    document/ui/frmDictionary.cpp document/ui/frmDictionary.h
+    document/ui/frmInp.cpp document/ui/frmInp.h
 )

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/AppState.h"
+#include "language/InterfaceLanguage.h"
 
 #include <QString>
 
@@ -39,14 +39,14 @@ public:
 
     static constexpr int RowCount = Rows;
 
-    // The record of the active interface language, App().APL.
-    static const Record &active() { return record(App().APL); }
+    // The record of the active interface language, APL().
+    static const Record &active() { return record(APL()); }
 
     // Any language but 1 gives the English record, so no lookup can fall outside the two.
     static const Record &record(int language) { return s_records[language == 1 ? 1 : 0]; }
 
     // Texts by row number; a row outside 0..RowCount-1 gives an empty text.
-    static const QString &row(int number) { return TextTable::row(App().APL, number); }
+    static const QString &row(int number) { return TextTable::row(APL(), number); }
     static const QString &row(int language, int number)
     {
         if (number < 0 || number >= Rows)

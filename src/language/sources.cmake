@@ -1,6 +1,8 @@
-# The interface text tables: every caption and message in English and Dutch.
+# Sources of src/language: the interface language and the interface text tables, every caption
+# and message in English and Dutch (core); the help pages, which follow the interface language (ui).
 target_sources(wordfolio_core PRIVATE
     language/HelpPages.cpp language/HelpPages.h
+    language/InterfaceLanguage.cpp language/InterfaceLanguage.h
     language/LanguageAware.h
     language/LoadTexts.cpp language/LoadTexts.h
     language/TextTable.h language/TextTables.h
@@ -27,4 +29,5 @@ target_sources(wordfolio_core PRIVATE
 )
 target_sources(wordfolio_ui PRIVATE
     language/ui/HelpViewer.cpp language/ui/HelpViewer.h
+    language/ui/Help.cpp language/ui/Help.h
 )

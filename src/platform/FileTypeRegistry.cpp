@@ -1,6 +1,6 @@
-#include "FileTypeRegistry.h"
+#include "platform/FileTypeRegistry.h"
 
-#include "ProgramLauncher.h"
+#include "platform/ProgramLauncher.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Process.h"
+#include "platform/Process.h"
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <cstdlib>
 

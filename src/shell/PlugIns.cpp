@@ -1,7 +1,7 @@
-#include "PlugIns.h"
+#include "shell/PlugIns.h"
 
-#include "Settings.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/Settings.h"
 
 #include <QProcess>
 

@@ -1,6 +1,6 @@
-#include "RecentFilesList.h"
+#include "shell/RecentFilesList.h"
 
-#include "Settings.h"
+#include "platform/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "TipsFile.h"
+#include "shell/TipsFile.h"
 
 #include "platform/RandomSource.h"
 #include "platform/Windows1252.h"

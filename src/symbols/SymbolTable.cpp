@@ -1,8 +1,8 @@
-#include "SymbolTable.h"
+#include "symbols/SymbolTable.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/SettingValue.h"
 #include "platform/Windows1252.h"
-#include "shell/SettingValue.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,6 +99,12 @@ SymbolTable &Symbols()
 {
     static SymbolTable table;
     return table;
+}
+
+QString &CurrentSymbolLanguage()
+{
+    static QString language;
+    return language;
 }
 
 QString SymbolFilePath()

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "shell/SettingValue.h"
-
 #include <QString>
 
 #include <array>
+#include <stdexcept>
 
 // A special character bound to Ctrl+L, Ctrl+key within its symbol language.
 struct Symbol {
@@ -25,12 +24,15 @@ struct SymbolTable {
 };
 
 SymbolTable &Symbols();
+// The current symbol language: the group whose symbols Ctrl+L, Ctrl+key types and the symbols
+// menu shows. Process-wide, like the table.
+QString &CurrentSymbolLanguage();
 
 // The symbol file cannot be written; at start-up this leads to the offer to repair the settings.
-class SymbolFileError : public StartupFailure
+class SymbolFileError : public std::runtime_error
 {
 public:
-    using StartupFailure::StartupFailure;
+    using std::runtime_error::runtime_error;
 };
 
 // The symbol file "symbols.sbl": in the program folder, or in the per-user data folder when the

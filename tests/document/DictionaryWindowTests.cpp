@@ -6,12 +6,12 @@
 #include "document/DocumentSlots.h"
 #include "document/EditingState.h"
 #include "document/EntryRowLayout.h"
+#include "document/ui/frmDictionary.h"
+#include "document/ui/WordBox.h"
 #include "document/UndoRecord.h"
-#include "document/WordBox.h"
-#include "document/frmDictionary.h"
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
-#include "shell/frmMain.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/ui/frmMain.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -193,12 +193,11 @@ private Q_SLOTS:
         for (int i = 3; i <= languages; ++i)
             window->model()->addColumn(QStringLiteral("L%1").arg(i));
         window->list()->horizontalHeader()->sectionClicked(column);
-        frmMain *main = MainWindow();
-        QCOMPARE(main->action(QStringLiteral("mnuAddLanguage"))->isEnabled(), add);
-        QCOMPARE(main->action(QStringLiteral("mnuRenameLanguage"))->isEnabled(), rename);
-        QCOMPARE(main->action(QStringLiteral("mnuDeleteLanguage"))->isEnabled(), remove);
-        QVERIFY(main->action(QStringLiteral("mnuSortAZ"))->isEnabled());
-        QMenu *menu = main->menu(QStringLiteral("mnuColumn"));
+        QCOMPARE(Program::action(QStringLiteral("mnuAddLanguage"))->isEnabled(), add);
+        QCOMPARE(Program::action(QStringLiteral("mnuRenameLanguage"))->isEnabled(), rename);
+        QCOMPARE(Program::action(QStringLiteral("mnuDeleteLanguage"))->isEnabled(), remove);
+        QVERIFY(Program::action(QStringLiteral("mnuSortAZ"))->isEnabled());
+        QMenu *menu = Program::menu(QStringLiteral("mnuColumn"));
         QVERIFY(menu->isVisible());
         menu->close();
         QCOMPARE(Editing().chosenColumn, column);

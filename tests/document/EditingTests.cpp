@@ -6,13 +6,13 @@
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
 #include "document/EditingState.h"
-#include "document/EntryCommands.h"
-#include "document/LanguageCommands.h"
-#include "document/WordBox.h"
-#include "document/frmDictionary.h"
-#include "platform/Clipboard.h"
-#include "platform/MessageBox.h"
-#include "shell/frmMain.h"
+#include "document/ui/EntryCommands.h"
+#include "document/ui/frmDictionary.h"
+#include "document/ui/LanguageCommands.h"
+#include "document/ui/WordBox.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/ui/frmMain.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -31,7 +31,7 @@ frmDictionary *dictionary(const QStringList &languages, const QList<QStringList>
     window->model()->setColumns(DictionaryModel::makeColumns(QStringLiteral("Page"), languages));
     window->model()->appendEntries(entries);
     window->Divide();
-    UpdateEditCommands();
+    UpdateEditCommands(*window);
     return window;
 }
 
@@ -81,7 +81,7 @@ void selectRows(frmDictionary *window, const QList<int> &rows)
 void chooseColumn(frmDictionary *window, int column)
 {
     Q_EMIT window->list()->horizontalHeader()->sectionClicked(column);
-    MainWindow()->menu(QStringLiteral("mnuColumn"))->close();
+    Program::menu(QStringLiteral("mnuColumn"))->close();
     MainWindow()->activateWindow();
     QApplication::processEvents();
 }
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(Documents().active().changed); // a cancelled rename marks it all the same
 
         // Two languages: no delete. Ten: no add, and the add-at-the-end commands do nothing.
-        DeleteLanguage();
+        DeleteLanguage(*Program::activeDictionary());
         QCOMPARE(window->model()->columnCount(), 3);
         for (int i = 3; i <= 10; ++i)
             window->model()->addColumn(QStringLiteral("L%1").arg(i));
@@ -258,7 +258,7 @@ private Q_SLOTS:
         selectRows(window, {0});
         window->wordBox(1)->setFocus();
         MessageBox::queueAnswer(MessageBox::Answer::No);
-        DeleteSelectedEntries();
+        DeleteSelectedEntries(*Program::activeDictionary());
         QCOMPARE(window->model()->entryCount(), 5);
         QCOMPARE(QApplication::focusWidget(), window->list());
     }
@@ -269,11 +269,11 @@ private Q_SLOTS:
         window->addEntry();
         QCOMPARE(window->model()->entryCount(), 6);
         focusList(window);
-        QVERIFY(MainWindow()->action(QStringLiteral("mnuUndo"))->isEnabled());
+        QVERIFY(Program::action(QStringLiteral("mnuUndo"))->isEnabled());
         Program::trigger(QStringLiteral("mnuUndo"));
         QCOMPARE(window->model()->entryCount(), 5);
-        QVERIFY(!MainWindow()->action(QStringLiteral("mnuUndo"))->isEnabled());
-        UndoLastChange();
+        QVERIFY(!Program::action(QStringLiteral("mnuUndo"))->isEnabled());
+        UndoLastChange(*Program::activeDictionary());
         QCOMPARE(window->model()->entryCount(), 5);
     }
 
@@ -358,7 +358,7 @@ private Q_SLOTS:
         target->wordBox(1)->setFocus();
         QApplication::processEvents();
         const QString before = target->wordBox(1)->text();
-        PasteWords();
+        PasteWords(*Program::activeDictionary());
         QCOMPARE(target->wordBox(1)->text(), before);
     }
 
@@ -371,7 +371,7 @@ private Q_SLOTS:
         Clipboard::setText(QStringLiteral("Wordfolio Data\r\n03\r\n") + QStringLiteral("1%1a%1b%1").arg(kSep).repeated(3));
         focusList(window);
         MessageBox::clearShown();
-        PasteWords();
+        PasteWords(*Program::activeDictionary());
         QCOMPARE(window->model()->entryCount(), 10000);
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, QStringLiteral("You have reached the maximum of words."));
@@ -401,16 +401,16 @@ private Q_SLOTS:
         Program::trigger(QStringLiteral("mnuCopySpecial"));
         QCOMPARE(Clipboard::text(), QStringLiteral("7\ta\tb\r\n"));
         Program::trigger(QStringLiteral("mnuSelectAll"));
-        CopyWordsAsText();
+        CopyWordsAsText(*Program::activeDictionary());
         QCOMPARE(Clipboard::text(), QStringLiteral("7\ta\tb\r\n8\tc\td\t\r\n"));
 
         // An entry box with nothing selected: Copy leaves the clipboard alone, this empties it.
         window->wordBox(1)->setFocus();
         QApplication::processEvents();
         window->wordBox(1)->deselect();
-        CopyWords();
+        CopyWords(*Program::activeDictionary());
         QCOMPARE(Clipboard::text(), QStringLiteral("7\ta\tb\r\n8\tc\td\t\r\n"));
-        CopyWordsAsText();
+        CopyWordsAsText(*Program::activeDictionary());
         QVERIFY(Clipboard::text().isEmpty());
     }
 
@@ -428,7 +428,7 @@ private Q_SLOTS:
         QCOMPARE(MessageBox::shown().last().text, QStringLiteral("Too large to copy."));
         QCOMPARE(Clipboard::text(), QStringLiteral("kept"));
         // Copy for other programs takes them all.
-        CopyWordsAsText();
+        CopyWordsAsText(*Program::activeDictionary());
         QCOMPARE(Clipboard::text().count(QStringLiteral("\r\n")), 10000);
     }
 };

@@ -2,15 +2,15 @@
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
+#include "document/AppState.h"
 #include "document/DictionaryModel.h"
-#include "document/DictionaryFiles.h"
 #include "document/DocumentSlots.h"
-#include "document/WordBox.h"
-#include "document/frmDictionary.h"
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
-#include "shell/AppState.h"
-#include "shell/frmMain.h"
+#include "document/ui/DictionaryFiles.h"
+#include "document/ui/frmDictionary.h"
+#include "document/ui/WordBox.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/ui/frmMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +68,7 @@ private Q_SLOTS:
 
         // The same path again is refused.
         App().PendingPath = path;
-        OpenDictionary();
+        OpenDictionary(*MainWindow());
         QCOMPARE(main->dictionaries().size(), 1);
         QCOMPARE(MessageBox::shown().last().text, QStringLiteral("The file is already open."));
         QCOMPARE(MessageBox::shown().last().title, QStringLiteral("Error"));
@@ -134,7 +134,7 @@ private Q_SLOTS:
 
         MessageBox::queueAnswer(MessageBox::Answer::Yes);
         App().PendingPath = path;
-        OpenDictionary();
+        OpenDictionary(*MainWindow());
         QCOMPARE(main->dictionaries().size(), 1);
         QCOMPARE(Program::activeDictionary()->model()->entryCount(), 2);
     }
@@ -216,7 +216,7 @@ private Q_SLOTS:
         // Yes at the save question saves under a new name and leaves the old file alone.
         const QString second = Program::writeFile(QStringLiteral("second.vcb"), exampleFile());
         App().PendingPath = second;
-        OpenDictionary();
+        OpenDictionary(*MainWindow());
         Program::activeDictionary()->addEntry();
         const QString renamed = QDir(TestEnvironment::rootPath()).filePath(QStringLiteral("renamed.vcb"));
         FileDialog::queueFileName(renamed);

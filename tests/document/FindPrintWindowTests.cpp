@@ -1,21 +1,22 @@
 // Find, print and properties through the real windows, offscreen; printing goes into PDF files
 // that are read back as text.
 #include "Dialogs.h"
+#include "language/InterfaceLanguage.h"
 #include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
+#include "document/AppState.h"
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
-#include "document/WordBox.h"
-#include "document/frmDictionary.h"
-#include "document/ui/PrintDictionary.h"
+#include "document/ui/frmDictionary.h"
 #include "document/ui/frmProperties.h"
 #include "document/ui/frmSearch.h"
-#include "platform/MessageBox.h"
-#include "platform/Printer.h"
-#include "shell/AppState.h"
-#include "shell/frmMain.h"
+#include "document/ui/PrintDictionary.h"
+#include "document/ui/WordBox.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Printer.h"
+#include "shell/ui/frmMain.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -177,13 +178,13 @@ private Q_SLOTS:
         QCOMPARE(window->currentEntry(), 1);
         next->trigger();
         QCOMPARE(window->currentEntry(), 4);
-        main->toolbarButton(1, 8)->trigger(); // the find button opens it again, from the top
+        main->button(ToolbarButton::Find)->trigger(); // the find button opens it again, from the top
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->search().position(), 0);
 
         QTemporaryDir dir;
         PrintDialog::queueAnswer({true, dir.filePath(u"button.pdf"_s)});
-        main->toolbarButton(0, 6)->trigger();
+        main->button(ToolbarButton::Print)->trigger();
         QVERIFY(pdfText(dir.filePath(u"button.pdf"_s)).contains(u"cheese"_s));
         PrintDialog::queueAnswer({true, dir.filePath(u"menu.pdf"_s)});
         Program::trigger(u"mnuPrint"_s);
@@ -201,7 +202,7 @@ private Q_SLOTS:
 
     void findDialogInDutch()
     {
-        App().APL = 1;
+        setInterfaceLanguage(1);
         frmSearch dialog(nullptr, [] { return nullptr; }, {});
         QCOMPARE(dialog.windowTitle(), u"Zoeken"_s);
         QCOMPARE(dialog.findChild<QPushButton *>(u"cmdOk"_s)->text(), u"&Volgend woord"_s);
@@ -306,7 +307,7 @@ private Q_SLOTS:
     void propertiesOfANewDictionaryInDutch()
     {
         Program::start();
-        App().APL = 1;
+        setInterfaceLanguage(1);
         frmDictionary *window = Program::activeDictionary();
         QVERIFY(window);
         QString title;

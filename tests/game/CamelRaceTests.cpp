@@ -3,8 +3,8 @@
 
 #include "game/CamelRace.h"
 #include "game/ui/frmCamel.h"
-#include "platform/MessageBox.h"
 #include "platform/RandomSource.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
+#include "document/AppState.h"
 #include "language/HelpPages.h"
 #include "language/TextTables.h"
-#include "platform/MessageBox.h"
+#include "language/ui/Help.h"
 #include "platform/ui/DesktopOpener.h"
-#include "shell/AppState.h"
-#include "shell/Help.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QDir>
 #include <QFile>

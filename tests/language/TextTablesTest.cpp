@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
+#include "language/InterfaceLanguage.h"
 #include "language/TextTables.h"
-#include "shell/AppState.h"
 
 #include <QTest>
 

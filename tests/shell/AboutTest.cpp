@@ -2,8 +2,9 @@
 #include "TestMain.h"
 
 #include "Dialogs.h"
+#include "document/AppState.h"
 #include "game/ui/frmCamel.h"
-#include "shell/AppState.h"
+#include "language/InterfaceLanguage.h"
 #include "shell/CamelGesture.h"
 #include "shell/ui/frmAbout.h"
 

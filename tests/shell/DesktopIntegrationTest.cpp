@@ -3,10 +3,10 @@
 #include "TestMain.h"
 
 #include "platform/FileTypeRegistry.h"
-#include "platform/MessageBox.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/Settings.h"
+#include "platform/ui/MessageBox.h"
 #include "shell/PlugIns.h"
-#include "shell/Settings.h"
 #include "shell/ui/Associate.h"
 
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
-#include "document/frmDictionary.h"
-#include "platform/MessageBox.h"
+#include "document/ui/frmDictionary.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/DesktopOpener.h"
-#include "shell/AppState.h"
-#include "shell/frmMain.h"
+#include "document/AppState.h"
+#include "shell/ui/frmMain.h"
 #include "shell/ui/frmOptions.h"
 #include "shell/ui/frmSelectFile.h"
 #include "shell/ui/frmToolbars.h"
@@ -68,7 +68,7 @@ private Q_SLOTS:
         MessageBox::clearShown();
         DesktopOpener::clearRecordedUrls();
         Program::trigger(QStringLiteral("mnuHelpTopics"));
-        QCOMPARE(main->action(QStringLiteral("mnuHelpTopics"))->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(main->action(MenuEntry::HelpTopics)->shortcut(), QKeySequence(Qt::Key_F1));
         setInterfaceLanguage(1);
         main->toolbarButton(0, 12)->trigger();
         QCOMPARE(openedPages(), (QStringList{QStringLiteral("Help0/index.htm"), QStringLiteral("Help1/index.htm")}));

@@ -1,17 +1,19 @@
 #include "Dialogs.h"
+#include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
+#include "document/AppState.h"
 #include "document/DocumentSlots.h"
-#include "document/frmDictionary.h"
-#include "platform/MessageBox.h"
+#include "document/ui/frmDictionary.h"
+#include "language/InterfaceLanguage.h"
 #include "platform/Process.h"
+#include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemLanguage.h"
-#include "shell/AppState.h"
-#include "shell/Main.h"
-#include "shell/Settings.h"
-#include "shell/frmMain.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/ui/frmMain.h"
+#include "shell/ui/Main.h"
 #include "symbols/SymbolTable.h"
 
 #include <QFile>
@@ -93,14 +95,14 @@ private Q_SLOTS:
         QCOMPARE(App().listFont.name, QStringLiteral("MS Sans Serif"));
         QCOMPARE(App().listFont.size, QStringLiteral("8"));
         QVERIFY(App().ShowGrid && !App().listFont.bold);
-        QCOMPARE(App().currentSymbolLanguage, QStringLiteral("Algemeen"));
+        QCOMPARE(CurrentSymbolLanguage(), QStringLiteral("Algemeen"));
         QVERIFY(QFile::exists(SymbolFilePath()));
 
         // No argument and no start-up dialog yet: one new dictionary.
         QCOMPARE(main->dictionaries().size(), 1);
         QCOMPARE(main->dictionaries().first()->windowTitle(), QStringLiteral("Dictionary1"));
         QVERIFY(main->dictionaries().first()->isMaximized());
-        QVERIFY(main->action(QStringLiteral("mnuEdit"))->isVisible());
+        QVERIFY(Program::action(QStringLiteral("mnuEdit"))->isVisible());
     }
 
     void dutchSystemStartsInDutchUnlessStoredOtherwise()
@@ -108,16 +110,16 @@ private Q_SLOTS:
         SystemLanguage::setLocaleOverride(QLocale(QLocale::Dutch, QLocale::Netherlands));
         Settings::UserName.write(QStringLiteral("Bram"));
         QVERIFY(Main({}));
-        QCOMPARE(App().APL, qint16(1));
-        QCOMPARE(MainWindow()->menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Bestand"));
+        QCOMPARE(APL(), qint16(1));
+        QCOMPARE(Program::menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Bestand"));
         QCOMPARE(MainWindow()->panelText(1), QStringLiteral("Wordfolio wordt gebruikt door Bram"));
 
         TestEnvironment::reset();
         SystemLanguage::setLocaleOverride(QLocale(QLocale::Dutch, QLocale::Belgium));
         Settings::UserName.write(QStringLiteral("Bram"));
         QVERIFY(Main({}));
-        QCOMPARE(App().APL, qint16(0));
-        QCOMPARE(MainWindow()->menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
+        QCOMPARE(APL(), qint16(0));
+        QCOMPARE(Program::menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
     }
 
     void unreadableSettingOffersTheRepair()
@@ -170,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, QStringLiteral("File not found."));
         QCOMPARE(MainWindow()->dictionaries().size(), 0);
-        QVERIFY(!MainWindow()->action(QStringLiteral("mnuEdit"))->isVisible());
+        QVERIFY(!Program::action(QStringLiteral("mnuEdit"))->isVisible());
     }
 };
 

@@ -2,17 +2,18 @@
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
+#include "document/AppState.h"
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
-#include "document/frmDictionary.h"
-#include "document/WordBox.h"
-#include "platform/Clipboard.h"
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
+#include "document/ui/frmDictionary.h"
+#include "document/ui/WordBox.h"
+#include "language/InterfaceLanguage.h"
 #include "platform/ProgramLauncher.h"
-#include "shell/AppState.h"
-#include "shell/Settings.h"
-#include "shell/frmMain.h"
+#include "platform/Settings.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/ui/frmMain.h"
 
 #include <QMdiArea>
 #include <QMenu>
@@ -24,7 +25,7 @@ namespace {
 
 bool enabled(const char *name)
 {
-    return MainWindow()->action(QString::fromLatin1(name))->isEnabled();
+    return Program::action(QString::fromLatin1(name))->isEnabled();
 }
 
 bool button(int toolbar, int number)
@@ -52,7 +53,7 @@ private Q_SLOTS:
         // No dictionary: Edit, Dictionary and Window hidden; document commands disabled.
         for (const char *hidden : {"mnuEdit", "mnuDictionary", "mnuWindow", "mnuPlugIns", "mnuBar2",
                                    "mnuRecentFiles_0", "mnuRecentFiles_4"})
-            QVERIFY2(!main->action(QString::fromLatin1(hidden))->isVisible(), hidden);
+            QVERIFY2(!Program::action(QString::fromLatin1(hidden))->isVisible(), hidden);
         for (const char *off : {"mnuCloseDictionary", "mnuDeleteDictionary", "mnuSaveDictionary",
                                 "mnuSaveDictionaryAs", "mnuImportDictionary", "mnuPrint", "mnuProperties"})
             QVERIFY2(!enabled(off), off);
@@ -62,16 +63,16 @@ private Q_SLOTS:
         QCOMPARE(main->toolbarButton(0, 12)->toolTip(), QStringLiteral("Help topics"));
         QCOMPARE(main->toolbarButton(1, 14)->toolTip(), QStringLiteral("Symbols"));
         QVERIFY(button(0, 2) && button(0, 3) && !button(0, 4) && !button(0, 8) && !button(1, 2) && !button(1, 14));
-        QCOMPARE(main->action(QStringLiteral("mnuSaveDictionaryAs"))->shortcut(), QKeySequence(Qt::Key_F12));
-        QCOMPARE(main->action(QStringLiteral("mnuDelete"))->shortcut(), QKeySequence(Qt::Key_Delete));
-        QCOMPARE(main->action(QStringLiteral("mnuTest"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+        QCOMPARE(Program::action(QStringLiteral("mnuSaveDictionaryAs"))->shortcut(), QKeySequence(Qt::Key_F12));
+        QCOMPARE(Program::action(QStringLiteral("mnuDelete"))->shortcut(), QKeySequence(Qt::Key_Delete));
+        QCOMPARE(Program::action(QStringLiteral("mnuTest"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
 
         // The first window switches the document commands on, closing the last one off again.
         Program::trigger(QStringLiteral("mnuNewDictionary"));
-        QVERIFY(main->action(QStringLiteral("mnuEdit"))->isVisible());
+        QVERIFY(Program::action(QStringLiteral("mnuEdit"))->isVisible());
         QVERIFY(enabled("mnuSaveDictionary") && button(0, 4) && button(1, 2));
         Program::trigger(QStringLiteral("mnuCloseDictionary"));
-        QVERIFY(!main->action(QStringLiteral("mnuEdit"))->isVisible());
+        QVERIFY(!Program::action(QStringLiteral("mnuEdit"))->isVisible());
         QVERIFY(!enabled("mnuSaveDictionary") && !button(0, 4) && !button(1, 14));
     }
 
@@ -125,8 +126,8 @@ private Q_SLOTS:
 
     void menuOpeningRules()
     {
-        frmMain *main = Program::start();
-        QMenu *file = main->menu(QStringLiteral("mnuFile"));
+        QVERIFY(Program::start());
+        QMenu *file = Program::menu(QStringLiteral("mnuFile"));
         // A dictionary without a file cannot be deleted from disk.
         Q_EMIT file->aboutToShow();
         QVERIFY(!enabled("mnuDeleteDictionary"));
@@ -134,7 +135,7 @@ private Q_SLOTS:
         Q_EMIT file->aboutToShow();
         QVERIFY(enabled("mnuDeleteDictionary"));
 
-        QMenu *edit = main->menu(QStringLiteral("mnuEdit"));
+        QMenu *edit = Program::menu(QStringLiteral("mnuEdit"));
         Clipboard::clear();
         Q_EMIT edit->aboutToShow();
         QVERIFY(!enabled("mnuPaste"));
@@ -148,16 +149,16 @@ private Q_SLOTS:
         frmMain *main = Program::start({QStringLiteral("missing.vcb")});
         setInterfaceLanguage(1);
         main->SetAPL();
-        QCOMPARE(main->menu(QStringLiteral("mnuEdit"))->title(), QStringLiteral("Be&werken"));
-        QCOMPARE(main->action(QStringLiteral("mnuSortAZ"))->text(), QStringLiteral("Sorteer &AZ"));
-        QCOMPARE(main->action(QStringLiteral("mnuArrangeIcons"))->text(), QStringLiteral("&Uitlijnen"));
-        QCOMPARE(main->action(QStringLiteral("mnuEditSymbols"))->text(), QStringLiteral("Symbolen be&werken"));
+        QCOMPARE(Program::menu(QStringLiteral("mnuEdit"))->title(), QStringLiteral("Be&werken"));
+        QCOMPARE(Program::action(QStringLiteral("mnuSortAZ"))->text(), QStringLiteral("Sorteer &AZ"));
+        QCOMPARE(Program::action(QStringLiteral("mnuArrangeIcons"))->text(), QStringLiteral("&Uitlijnen"));
+        QCOMPARE(Program::action(QStringLiteral("mnuEditSymbols"))->text(), QStringLiteral("Symbolen be&werken"));
         QCOMPARE(main->toolbarButton(0, 8)->toolTip(), QStringLiteral("Overhoor jezelf"));
         QCOMPARE(main->panelText(1), QStringLiteral("Wordfolio wordt gebruikt door teacher"));
         QCOMPARE(main->panelText(3), QStringLiteral("Voor help druk op F1"));
         setInterfaceLanguage(0);
         main->SetAPL();
-        QCOMPARE(main->action(QStringLiteral("mnuArrangeIcons"))->text(), QStringLiteral("&Arrrange"));
+        QCOMPARE(Program::action(QStringLiteral("mnuArrangeIcons"))->text(), QStringLiteral("&Arrrange"));
     }
 
     void exitWithMaximisedWindowKeepsTheNormalGeometry()

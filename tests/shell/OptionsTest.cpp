@@ -2,13 +2,14 @@
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
-#include "platform/FileDialog.h"
-#include "platform/FontDialog.h"
-#include "platform/MessageBox.h"
+#include "document/AppState.h"
+#include "language/InterfaceLanguage.h"
+#include "platform/Settings.h"
 #include "platform/SettingsStore.h"
-#include "shell/AppState.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/FontDialog.h"
+#include "platform/ui/MessageBox.h"
 #include "shell/PictureLayout.h"
-#include "shell/Settings.h"
 #include "shell/ui/frmOptions.h"
 #include "shell/ui/frmPicture.h"
 #include "shell/ui/frmToolbars.h"
@@ -83,7 +84,7 @@ void useDefaultsAndName()
 {
     LoadSymbols();
     App().UserName = QStringLiteral("teacher");
-    App().currentSymbolLanguage = QStringLiteral("Algemeen");
+    CurrentSymbolLanguage() = QStringLiteral("Algemeen");
 }
 
 } // namespace
@@ -147,11 +148,11 @@ private Q_SLOTS:
         QCOMPARE(Settings::FontName.text(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(Settings::FontSize.text(), QStringLiteral("12"));
         QCOMPARE(Settings::FontBold.text(), QStringLiteral("True"));
-        QCOMPARE(App().APL, qint16(1));
+        QCOMPARE(APL(), qint16(1));
         QVERIFY(App().stretch);
         QCOMPARE(Symbols().count, qint16(12));
         QCOMPARE(Symbols().rows[0].text, QStringLiteral("ë"));
-        QCOMPARE(App().currentSymbolLanguage, QStringLiteral("Algemeen"));
+        QCOMPARE(CurrentSymbolLanguage(), QStringLiteral("Algemeen"));
 
         // Opened again, the dialog shows what was stored, now in Dutch.
         frmOptions again(nullptr, frmOptions::SymbolsTab);
@@ -189,7 +190,7 @@ private Q_SLOTS:
         Dialogs::whenModal([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         QCOMPARE(options.exec(), int(QDialog::Rejected));
         QCOMPARE(configBytes(), before);
-        QCOMPARE(App().APL, qint16(0));
+        QCOMPARE(APL(), qint16(0));
         QCOMPARE(Symbols().count, qint16(13));
         QCOMPARE(App().UserName, QStringLiteral("teacher"));
     }
@@ -206,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("Je moet een gebruikersnaam invullen")});
         QCOMPARE(child<QTabWidget>(&options, "Tab1")->currentIndex(), int(frmOptions::UserTab));
         QVERIFY(options.isVisible());
-        QCOMPARE(App().APL, qint16(0));
+        QCOMPARE(APL(), qint16(0));
 
         // A sound that does not exist: a message on the sounds tab instead of a broken path.
         MessageBox::clearShown();

@@ -1,17 +1,18 @@
 #include "Dialogs.h"
+#include "language/InterfaceLanguage.h"
 #include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
-#include "document/DocumentSlots.h"
+#include "document/AppState.h"
 #include "document/DictionaryModel.h"
-#include "document/WordBox.h"
+#include "document/DocumentSlots.h"
+#include "document/ui/frmDictionary.h"
+#include "document/ui/WordBox.h"
 #include "language/TextTables.h"
-#include "document/frmDictionary.h"
-#include "platform/FileDialog.h"
-#include "shell/AppState.h"
-#include "shell/Settings.h"
-#include "shell/frmMain.h"
+#include "platform/Settings.h"
+#include "platform/ui/FileDialog.h"
+#include "shell/ui/frmMain.h"
 #include "shell/ui/OptionsCommands.h"
 #include "symbols/SymbolTable.h"
 
@@ -70,33 +71,33 @@ private Q_SLOTS:
     {
         frmDictionary *window = windowWithEntry();
         QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
-        App().currentSymbolLanguage = QStringLiteral("Duits");
+        CurrentSymbolLanguage() = QStringLiteral("Duits");
         WordBox *box = window->wordBox(1);
         QCOMPARE(QApplication::focusWidget(), box);
 
         QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
         for (const char *name : {"mnuFile", "mnuEdit", "mnuView", "mnuDictionary", "mnuPlugIns", "mnuWindow"})
-            QVERIFY2(!MainWindow()->menu(name)->menuAction()->isEnabled(), name);
-        QVERIFY(MainWindow()->menu("mnuHelp")->menuAction()->isEnabled());
+            QVERIFY2(!Program::menu(name)->menuAction()->isEnabled(), name);
+        QVERIFY(Program::menu("mnuHelp")->menuAction()->isEnabled());
         QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(box->text(), QStringLiteral("ß"));
         QCOMPARE(window->model()->cell(0, 1), QStringLiteral("ß")); // written through
         QVERIFY(FileDialog::requests().isEmpty());                   // Ctrl+S did not save
-        QVERIFY(MainWindow()->menu("mnuFile")->menuAction()->isEnabled());
+        QVERIFY(Program::menu("mnuFile")->menuAction()->isEnabled());
 
         // The page box takes no part.
         window->wordBox(0)->setFocus();
         QTest::keyClick(window->wordBox(0), Qt::Key_L, Qt::ControlModifier);
-        QVERIFY(MainWindow()->menu("mnuFile")->menuAction()->isEnabled());
+        QVERIFY(Program::menu("mnuFile")->menuAction()->isEnabled());
     }
 
     void symbolsMenuTypesIntoTheLastWordBox()
     {
         frmDictionary *window = windowWithEntry();
-        App().currentSymbolLanguage = QStringLiteral("Algemeen");
+        CurrentSymbolLanguage() = QStringLiteral("Algemeen");
         window->wordBox(2)->setFocus();
         window->wordBox(2)->selectAll();
-        QMenu *menu = MainWindow()->menu(QStringLiteral("mnuSymbols"));
+        QMenu *menu = Program::menu(QStringLiteral("mnuSymbols"));
         MainWindow()->toolbarButton(1, 14)->trigger();
         QTRY_VERIFY(menu->isVisible());
         const QStringList shown = captions(menu);
@@ -114,7 +115,7 @@ private Q_SLOTS:
         menu->hide();
         QCOMPARE(window->wordBox(2)->text(), QStringLiteral("é"));
         QCOMPARE(window->model()->cell(0, 2), QStringLiteral("é"));
-        QCOMPARE(App().currentSymbolLanguage, QStringLiteral("Frans"));
+        QCOMPARE(CurrentSymbolLanguage(), QStringLiteral("Frans"));
     }
 
     void optionsSwitchTheLanguageOfEveryWindow()
@@ -126,10 +127,10 @@ private Q_SLOTS:
             dialog->findChild<QRadioButton *>("optDutch")->setChecked(true);
             dialog->findChild<QPushButton *>("cmdOk")->click();
         });
-        MainWindow()->action(QStringLiteral("mnuOptions"))->trigger();
-        QCOMPARE(App().APL, qint16(1));
+        Program::action(QStringLiteral("mnuOptions"))->trigger();
+        QCOMPARE(APL(), qint16(1));
         QCOMPARE(Settings::APL.text(), QStringLiteral("1"));
-        QCOMPARE(MainWindow()->menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Bestand"));
+        QCOMPARE(Program::menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Bestand"));
         QCOMPARE(MainWindow()->toolbarButton(0, 10)->toolTip(), QStringLiteral("Opties"));
         QCOMPARE(window->findChild<QWidget *>("lblUitleg")->property("text").toString(),
                  DictionaryTexts::record(1).lblUitleg);
@@ -139,8 +140,8 @@ private Q_SLOTS:
             QCOMPARE(dialog->findChild<QTabWidget *>("Tab1")->currentIndex(), 5);
             dialog->findChild<QPushButton *>("cmdCancel")->click();
         });
-        MainWindow()->action(QStringLiteral("mnuEditSymbols"))->trigger();
-        QCOMPARE(App().APL, qint16(1));
+        Program::action(QStringLiteral("mnuEditSymbols"))->trigger();
+        QCOMPARE(APL(), qint16(1));
     }
 
     void optionsHideTheStatusBarAndToolbarsDialogHidesToolbars()

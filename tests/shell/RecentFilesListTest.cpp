@@ -1,8 +1,8 @@
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
+#include "platform/Settings.h"
 #include "shell/RecentFilesList.h"
-#include "shell/Settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
+#include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemLanguage.h"
-#include "shell/Settings.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,10 +1,11 @@
 #include "TestEnvironment.h"
 #include "TestMain.h"
+#include "language/InterfaceLanguage.h"
 
+#include "document/AppState.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/RandomSource.h"
-#include "shell/AppState.h"
-#include "shell/Settings.h"
+#include "platform/Settings.h"
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/frmTip.h"
 

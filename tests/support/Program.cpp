@@ -2,12 +2,13 @@
 
 #include "TestEnvironment.h"
 
-#include "document/frmDictionary.h"
-#include "shell/Main.h"
-#include "shell/Settings.h"
-#include "shell/frmMain.h"
+#include "document/ui/frmDictionary.h"
+#include "platform/Settings.h"
+#include "shell/ui/frmMain.h"
+#include "shell/ui/Main.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -27,13 +28,29 @@ frmDictionary *activeDictionary()
     return MainWindow() ? MainWindow()->activeDictionary() : nullptr;
 }
 
+QAction *action(const QString &name)
+{
+    QAction *found = MainWindow() ? MainWindow()->findChild<QAction *>(name) : nullptr;
+    if (!found)
+        qFatal("no command %s", qPrintable(name));
+    return found;
+}
+
+QMenu *menu(const QString &name)
+{
+    QMenu *found = MainWindow() ? MainWindow()->findChild<QMenu *>(name) : nullptr;
+    if (!found)
+        qFatal("no menu %s", qPrintable(name));
+    return found;
+}
+
 void trigger(const QString &name)
 {
-    QAction *action = MainWindow() ? MainWindow()->findChild<QAction *>(name) : nullptr;
-    if (!action)
+    QAction *command = MainWindow() ? MainWindow()->findChild<QAction *>(name) : nullptr;
+    if (!command)
         QTest::qFail(qPrintable(QStringLiteral("no command ") + name), __FILE__, __LINE__);
     else
-        action->trigger();
+        command->trigger();
 }
 
 QString writeFile(const QString &name, const QByteArray &bytes)

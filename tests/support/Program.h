@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
+class QMenu;
 class frmDictionary;
 class frmMain;
 
@@ -15,6 +17,10 @@ frmMain *start(const QStringList &arguments = {}, const QString &userName = QStr
 frmDictionary *activeDictionary();
 // Triggers a menu entry or toolbar button by its objectName.
 void trigger(const QString &name);
+// A menu entry (or a menu's own entry) or toolbar button, and a menu, of the main window by
+// objectName; a missing one fails the test.
+QAction *action(const QString &name);
+QMenu *menu(const QString &name);
 // Writes a file in the test's temporary folder and returns its path.
 QString writeFile(const QString &name, const QByteArray &bytes);
 QByteArray readFile(const QString &path);

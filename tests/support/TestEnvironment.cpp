@@ -1,21 +1,22 @@
 #include "TestEnvironment.h"
 
-#include "platform/FileDialog.h"
-#include "platform/FileTypeRegistry.h"
-#include "platform/FontDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/Printer.h"
-#include "platform/ProgramFolder.h"
-#include "platform/ProgramLauncher.h"
-#include "platform/ui/DesktopOpener.h"
-#include "platform/SettingsStore.h"
-#include "platform/SystemLanguage.h"
+#include "document/AppState.h"
 #include "document/DocumentSlots.h"
 #include "document/EditingState.h"
+#include "language/InterfaceLanguage.h"
 #include "language/TextTables.h"
+#include "platform/FileTypeRegistry.h"
 #include "platform/Process.h"
-#include "shell/AppState.h"
-#include "shell/Main.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/SettingsStore.h"
+#include "platform/SystemLanguage.h"
+#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/FontDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Printer.h"
+#include "shell/ui/Main.h"
 #include "symbols/SymbolTable.h"
 
 #include <QDir>
@@ -92,9 +93,11 @@ void reset()
     DesktopOpener::clearRecordedUrls();
     SystemLanguage::setLocaleOverride(QLocale(QLocale::English, QLocale::UnitedStates));
     App() = AppState{};
+    setInterfaceLanguage(0);
     Documents() = DocumentSlots();
     Editing() = EditingState{};
     Symbols().clear();
+    CurrentSymbolLanguage().clear();
     setFileTypeAssociated(true);
 }
 

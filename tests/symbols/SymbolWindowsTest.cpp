@@ -2,11 +2,11 @@
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
-#include "platform/MessageBox.h"
-#include "shell/AppState.h"
+#include "language/InterfaceLanguage.h"
+#include "platform/ui/MessageBox.h"
 #include "symbols/SymbolTable.h"
-#include "symbols/ui/SymbolKeyFilter.h"
 #include "symbols/ui/frmSymbols.h"
+#include "symbols/ui/SymbolKeyFilter.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -51,7 +51,7 @@ private Q_SLOTS:
     void ctrlLThenCtrlLetterTypesTheSymbolAndNothingElse()
     {
         useRows({{"Duits", "ß", "s"}, {"Tekens", "+^%{", "p"}, {"Tekens", "&", "a"}});
-        App().currentSymbolLanguage = QStringLiteral("Duits");
+        CurrentSymbolLanguage() = QStringLiteral("Duits");
 
         QWidget window;
         auto *layout = new QVBoxLayout(&window);
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(saved.count(), 1);
 
         // Characters that mean something elsewhere arrive literally, a mnemonic sign too.
-        App().currentSymbolLanguage = QStringLiteral("Tekens");
+        CurrentSymbolLanguage() = QStringLiteral("Tekens");
         box->clear();
         QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_P, Qt::ControlModifier);

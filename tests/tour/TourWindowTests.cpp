@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
+#include "tour/frmMain.h"
 #include "tour/TourLanguage.h"
 #include "tour/Twips.h"
-#include "tour/frmMain.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "PrintDictionary.h"
+#include "document/ui/PrintDictionary.h"
 
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
 #include "document/PrintLayout.h"
-#include "document/frmDictionary.h"
+#include "document/ui/frmDictionary.h"
 #include "language/TextTables.h"
-#include "platform/MessageBox.h"
-#include "platform/Printer.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Printer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
-#include "frmProperties.h"
+#include "document/ui/frmProperties.h"
 
 #include "document/DocumentSlots.h"
-#include "document/frmDictionary.h"
+#include "document/ui/frmDictionary.h"
 #include "language/TextTables.h"
-#include "platform/Twips.h"
+#include "platform/ui/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

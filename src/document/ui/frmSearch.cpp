@@ -1,10 +1,10 @@
-#include "frmSearch.h"
+#include "document/ui/frmSearch.h"
 
 #include "document/DictionaryModel.h"
-#include "document/frmDictionary.h"
+#include "document/ui/frmDictionary.h"
 #include "language/TextTables.h"
-#include "platform/MessageBox.h"
-#include "platform/Twips.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Twips.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "game/ui/frmCamel.h"
 
 #include "game/ui/CamelPicture.h"
-#include "platform/MessageBox.h"
 #include "platform/RandomSource.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

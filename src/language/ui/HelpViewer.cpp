@@ -2,8 +2,8 @@
 
 #include "language/HelpPages.h"
 #include "language/MessageTexts.h"
-#include "platform/MessageBox.h"
 #include "platform/ui/DesktopOpener.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "AppIcons.h"
+#include "shell/ui/AppIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,9 +1,9 @@
-#include "Associate.h"
+#include "shell/ui/Associate.h"
 
-#include "AppIcons.h"
-#include "frmAssociate.h"
 #include "platform/FileTypeRegistry.h"
 #include "platform/ProgramFolder.h"
+#include "shell/ui/AppIcons.h"
+#include "shell/ui/frmAssociate.h"
 
 #include <QApplication>
 #include <QBuffer>

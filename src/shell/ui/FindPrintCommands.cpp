@@ -1,10 +1,10 @@
 #include "shell/ui/FindPrintCommands.h"
 
-#include "document/frmDictionary.h"
-#include "document/ui/PrintDictionary.h"
+#include "document/ui/frmDictionary.h"
 #include "document/ui/frmProperties.h"
 #include "document/ui/frmSearch.h"
-#include "shell/frmMain.h"
+#include "document/ui/PrintDictionary.h"
+#include "shell/ui/frmMain.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -67,12 +67,12 @@ void connectTo(frmMain &main)
         if (action)
             QObject::connect(action, &QAction::triggered, frame, handler);
     };
-    QAction *find = main.action(QStringLiteral("mnuFind"));
+    QAction *find = main.action(MenuEntry::Find);
     route(find, [frame] { showFind(*frame); });
-    route(main.toolbarButton(1, 8), [frame] { showFind(*frame); });
-    route(main.action(QStringLiteral("mnuPrint")), [frame] { print(*frame); });
-    route(main.toolbarButton(0, 6), [frame] { print(*frame); });
-    route(main.action(QStringLiteral("mnuProperties")), [frame] { showProperties(*frame); });
+    route(main.button(ToolbarButton::Find), [frame] { showFind(*frame); });
+    route(main.action(MenuEntry::Print), [frame] { print(*frame); });
+    route(main.button(ToolbarButton::Print), [frame] { print(*frame); });
+    route(main.action(MenuEntry::Properties), [frame] { showProperties(*frame); });
 
     // F3 repeats the search, from the frame and from the find dialog alike; it is there
     // exactly when Find is.

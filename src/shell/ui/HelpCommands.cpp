@@ -1,7 +1,7 @@
 #include "shell/ui/HelpCommands.h"
 
-#include "shell/Help.h"
-#include "shell/frmMain.h"
+#include "language/ui/Help.h"
+#include "shell/ui/frmMain.h"
 #include "shell/ui/frmAbout.h"
 
 #include <QAction>
@@ -15,9 +15,9 @@ void connectTo(frmMain &main)
         if (action)
             QObject::connect(action, &QAction::triggered, frame, handler);
     };
-    route(main.action(QStringLiteral("mnuHelpTopics")), [] { ShowHelpTopic(); });
-    route(main.toolbarButton(0, 12), [] { ShowHelpTopic(); });
-    route(main.action(QStringLiteral("mnuAbout")), [frame] { showAbout(*frame); });
+    route(main.action(MenuEntry::HelpTopics), [] { ShowHelpTopic(); });
+    route(main.button(ToolbarButton::Help), [] { ShowHelpTopic(); });
+    route(main.action(MenuEntry::About), [frame] { showAbout(*frame); });
 }
 
 void showAbout(frmMain &main)

@@ -1,12 +1,12 @@
 #include "shell/ui/OptionsCommands.h"
 
-#include "document/frmDictionary.h"
-#include "shell/AppState.h"
-#include "shell/RecentFiles.h"
-#include "shell/Settings.h"
-#include "shell/frmMain.h"
+#include "document/AppState.h"
+#include "document/ui/frmDictionary.h"
+#include "platform/Settings.h"
+#include "shell/ui/frmMain.h"
 #include "shell/ui/frmPicture.h"
 #include "shell/ui/frmToolbars.h"
+#include "shell/ui/RecentFiles.h"
 #include "symbols/ui/SymbolKeyFilter.h"
 #include "symbols/ui/SymbolsMenu.h"
 
@@ -23,11 +23,11 @@ namespace OptionsCommands {
 namespace {
 
 // The menus that would take a Ctrl+letter meant for symbol entry; Help keeps its F1.
-const char *const kSymbolEntryMenus[] = {"mnuFile", "mnuEdit", "mnuView", "mnuDictionary", "mnuPlugIns", "mnuWindow"};
+const Menu kSymbolEntryMenus[] = {Menu::File, Menu::Edit, Menu::View, Menu::Dictionary, Menu::PlugIns, Menu::Window};
 
 SymbolsMenu *symbolsMenu(frmMain &main)
 {
-    QMenu *menu = main.menu(QStringLiteral("mnuSymbols"));
+    QMenu *menu = main.menu(Menu::Symbols);
     if (!menu)
         return nullptr;
     return menu->findChild<SymbolsMenu *>(QString(), Qt::FindDirectChildrenOnly);
@@ -59,13 +59,13 @@ void connectTo(frmMain &main)
         if (action)
             QObject::connect(action, &QAction::triggered, frame, handler);
     };
-    route(main.action(QStringLiteral("mnuOptions")), [frame] { showOptions(*frame, frmOptions::ViewTab); });
-    route(main.toolbarButton(0, 10), [frame] { showOptions(*frame, frmOptions::ViewTab); });
-    route(main.action(QStringLiteral("mnuEditSymbols")), [frame] { showOptions(*frame, frmOptions::SymbolsTab); });
-    route(main.action(QStringLiteral("mnuToolbars")), [frame] { showToolbars(*frame); });
-    route(main.toolbarButton(1, 14), [frame] { popUpSymbolsMenu(*frame, QCursor::pos()); });
+    route(main.action(MenuEntry::Options), [frame] { showOptions(*frame, frmOptions::ViewTab); });
+    route(main.button(ToolbarButton::Options), [frame] { showOptions(*frame, frmOptions::ViewTab); });
+    route(main.action(MenuEntry::EditSymbols), [frame] { showOptions(*frame, frmOptions::SymbolsTab); });
+    route(main.action(MenuEntry::Toolbars), [frame] { showToolbars(*frame); });
+    route(main.button(ToolbarButton::Symbols), [frame] { popUpSymbolsMenu(*frame, QCursor::pos()); });
 
-    if (QMenu *menu = main.menu(QStringLiteral("mnuSymbols"))) {
+    if (QMenu *menu = main.menu(Menu::Symbols)) {
         auto *symbols = new SymbolsMenu(menu);
         QObject::connect(symbols, &SymbolsMenu::symbolPicked, frame,
                          [frame](const QString &text) { typePickedSymbol(*frame, text); });
@@ -74,10 +74,8 @@ void connectTo(frmMain &main)
     SymbolKeyFilter &entry = SymbolKeyFilter::instance();
     entry.install();
     QObject::connect(&entry, &SymbolKeyFilter::armedChanged, frame, [frame](bool armed) {
-        for (const char *name : kSymbolEntryMenus) {
-            if (QMenu *menu = frame->menu(QLatin1String(name)))
-                menu->menuAction()->setEnabled(!armed);
-        }
+        for (Menu which : kSymbolEntryMenus)
+            frame->menu(which)->menuAction()->setEnabled(!armed);
     });
 
     new frmPicture(main.mdiArea());
@@ -113,10 +111,10 @@ void applyToWindows(frmMain &main)
             return;
         }
         for (int i = 0; i < 5; ++i) {
-            if (QAction *entry = main.action(QStringLiteral("mnuRecentFiles_%1").arg(i)))
+            if (QAction *entry = main.recentFileEntry(i))
                 entry->setVisible(false);
         }
-        if (QAction *bar = main.action(QStringLiteral("mnuBar2")))
+        if (QAction *bar = main.recentFilesSeparator())
             bar->setVisible(false);
     });
     step([&] {

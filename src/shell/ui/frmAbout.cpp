@@ -1,9 +1,9 @@
 #include "shell/ui/frmAbout.h"
 
+#include "document/AppState.h"
 #include "game/ui/frmCamel.h"
 #include "language/TextTables.h"
-#include "platform/Twips.h"
-#include "shell/AppState.h"
+#include "platform/ui/Twips.h"
 #include "shell/ProgramInfo.h"
 #include "shell/ui/AboutPictures.h"
 #include "shell/ui/AppIcons.h"

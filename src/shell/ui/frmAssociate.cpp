@@ -1,10 +1,10 @@
-#include "frmAssociate.h"
+#include "shell/ui/frmAssociate.h"
 
-#include "Associate.h"
 #include "language/AssociateTexts.h"
 #include "language/ButtonTexts.h"
-#include "platform/Twips.h"
-#include "shell/Settings.h"
+#include "platform/Settings.h"
+#include "platform/ui/Twips.h"
+#include "shell/ui/Associate.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

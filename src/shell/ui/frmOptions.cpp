@@ -1,18 +1,18 @@
 #include "shell/ui/frmOptions.h"
 
+#include "document/AppState.h"
 #include "language/TextTables.h"
-#include "platform/FileDialog.h"
-#include "platform/FontDialog.h"
-#include "platform/MessageBox.h"
+#include "language/ui/Help.h"
 #include "platform/ProgramFolder.h"
-#include "platform/Twips.h"
-#include "shell/AppState.h"
-#include "shell/Help.h"
-#include "shell/Main.h"
-#include "shell/SettingValue.h"
-#include "shell/Settings.h"
+#include "platform/Settings.h"
+#include "platform/SettingValue.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/FontDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Twips.h"
 #include "shell/ui/Associate.h"
 #include "shell/ui/frmToolbars.h"
+#include "shell/ui/Main.h"
 #include "symbols/ui/frmSymbols.h"
 
 #include <QApplication>
@@ -405,7 +405,7 @@ void frmOptions::load()
     m_chkShowGrid->setChecked(flagOf(Settings::ShowGrid));
     m_chkStretch->setChecked(flagOf(Settings::Stretch));
 
-    (app.APL == 1 ? m_optDutch : m_optEnglish)->setChecked(true);
+    (APL() == 1 ? m_optDutch : m_optEnglish)->setChecked(true);
 
     const struct {
         QCheckBox *check;
@@ -584,7 +584,7 @@ void frmOptions::accept()
     Settings::PicturePath.write(app.picturePath);
     Settings::SoundGood.write(app.soundGood);
     Settings::SoundWrong.write(app.soundWrong);
-    Settings::APL.write(QString::number(app.APL));
+    Settings::APL.write(QString::number(APL()));
 
     SymbolTable &table = Symbols();
     table.clear();
@@ -595,7 +595,7 @@ void frmOptions::accept()
     table.count = qint16(count);
 
     app.stretch = m_chkStretch->isChecked();
-    app.helpFile = ProgramFolder::filePath(QStringLiteral("Help%1").arg(app.APL));
+    app.helpFile = ProgramFolder::filePath(QStringLiteral("Help%1").arg(APL()));
 
     Q_EMIT applied();
     QDialog::accept();

@@ -1,10 +1,10 @@
 #include "shell/ui/frmPicture.h"
 
+#include "document/AppState.h"
 #include "language/TextTables.h"
-#include "platform/MessageBox.h"
-#include "shell/AppState.h"
+#include "platform/Settings.h"
+#include "platform/ui/MessageBox.h"
 #include "shell/PictureLayout.h"
-#include "shell/Settings.h"
 
 #include <QEvent>
 #include <QGuiApplication>

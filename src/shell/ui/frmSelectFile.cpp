@@ -1,16 +1,16 @@
-#include "frmSelectFile.h"
+#include "shell/ui/frmSelectFile.h"
 
-#include "document/DictionaryFiles.h"
-#include "document/DocumentCommands.h"
+#include "document/AppState.h"
+#include "document/ui/DictionaryFiles.h"
+#include "document/ui/DocumentCommands.h"
 #include "language/TextTables.h"
-#include "platform/Twips.h"
-#include "shell/AppState.h"
-#include "shell/Help.h"
-#include "shell/Main.h"
+#include "language/ui/Help.h"
+#include "platform/Settings.h"
+#include "platform/ui/ToolbarIcons.h"
+#include "platform/ui/Twips.h"
 #include "shell/RecentFilesList.h"
-#include "shell/Settings.h"
-#include "shell/ToolbarIcons.h"
-#include "shell/frmMain.h"
+#include "shell/ui/frmMain.h"
+#include "shell/ui/Main.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -196,10 +196,12 @@ void frmSelectFile::accept()
         app.PendingPath = m_recent.value(m_recentList->currentIndex());
     }
     QDialog::accept();
-    if (choice == Choice::New)
-        NewDictionaryCommand();
-    else
-        OpenDictionary();
+    if (frmMain *main = MainWindow()) {
+        if (choice == Choice::New)
+            NewDictionaryCommand(*main);
+        else
+            OpenDictionary(*main);
+    }
     app.mode = AppMode::DictionaryOpen;
 }
 
@@ -214,7 +216,7 @@ void ShowOptionsFromStartDialog(QWidget *)
 {
     // The frame's own Options command, so both places open the same dialog.
     if (frmMain *main = MainWindow()) {
-        if (QAction *options = main->action(QStringLiteral("mnuOptions")))
+        if (QAction *options = main->action(MenuEntry::Options))
             options->trigger();
     }
 }

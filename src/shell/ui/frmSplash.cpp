@@ -1,9 +1,9 @@
-#include "frmSplash.h"
+#include "shell/ui/frmSplash.h"
 
 #include "language/TextTables.h"
-#include "platform/Twips.h"
+#include "platform/ui/ToolbarIcons.h"
+#include "platform/ui/Twips.h"
 #include "shell/ProgramInfo.h"
-#include "shell/ToolbarIcons.h"
 
 #include <QApplication>
 #include <QGuiApplication>

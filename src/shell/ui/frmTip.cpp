@@ -1,14 +1,14 @@
-#include "frmTip.h"
+#include "shell/ui/frmTip.h"
 
+#include "document/AppState.h"
 #include "language/TextTables.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RandomSource.h"
-#include "platform/Twips.h"
-#include "shell/AppState.h"
-#include "shell/Help.h"
-#include "shell/Main.h"
-#include "shell/Settings.h"
+#include "platform/Settings.h"
+#include "platform/ui/Twips.h"
 #include "shell/TipsFile.h"
+#include "shell/ui/Help.h"
+#include "shell/ui/Main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -107,7 +107,7 @@ frmTip::frmTip(QWidget *parent)
     connect(m_showAtStartup, &QCheckBox::toggled, this,
             [](bool checked) { Settings::ShowTips.writeFlag(checked); });
 
-    m_fileName = TipsFile::fileName(App().APL);
+    m_fileName = TipsFile::fileName(APL());
     SetAPL();
     {
         const QSignalBlocker quiet(m_showAtStartup);

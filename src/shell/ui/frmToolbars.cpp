@@ -1,9 +1,9 @@
 #include "shell/ui/frmToolbars.h"
 
 #include "language/TextTables.h"
-#include "platform/Twips.h"
-#include "shell/Help.h"
-#include "shell/Settings.h"
+#include "language/ui/Help.h"
+#include "platform/Settings.h"
+#include "platform/ui/Twips.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,6 +1,5 @@
 #include "symbols/ui/SymbolKeyFilter.h"
 
-#include "shell/AppState.h"
 #include "symbols/SymbolTable.h"
 
 #include <QApplication>
@@ -108,7 +107,7 @@ bool SymbolKeyFilter::eventFilter(QObject *watched, QEvent *event)
         if (code == 0)
             break; // a modifier or a moving key: symbol entry waits for a character
         const SymbolKeyState::Outcome outcome =
-            m_state.TranslateSymbolKey(code, Symbols(), App().currentSymbolLanguage);
+            m_state.TranslateSymbolKey(code, Symbols(), CurrentSymbolLanguage());
         if (outcome.armedNow) {
             Q_EMIT armedChanged(true);
             return true;

@@ -1,6 +1,5 @@
 #include "symbols/ui/SymbolsMenu.h"
 
-#include "shell/AppState.h"
 #include "symbols/SymbolTable.h"
 
 #include <QAction>
@@ -26,7 +25,7 @@ void SymbolsMenu::ShowSymbolsMenu()
 {
     qDeleteAll(m_entries);
     m_entries.clear();
-    m_model = buildSymbolsMenu(Symbols(), App().currentSymbolLanguage);
+    m_model = buildSymbolsMenu(Symbols(), CurrentSymbolLanguage());
 
     QAction *before = m_menu->actions().isEmpty() ? nullptr : m_menu->actions().constFirst();
     for (int i = 0; i < m_model.size(); ++i) {
@@ -55,7 +54,7 @@ void SymbolsMenu::ShowSymbolsMenu()
 
 void SymbolsMenu::picked(int index)
 {
-    QString &current = App().currentSymbolLanguage;
+    QString &current = CurrentSymbolLanguage();
     const QString text = pickSymbolsMenuEntry(m_model, index, current);
     for (int i = 0; i < m_model.size(); ++i) {
         if (m_model[i].kind == SymbolsMenuEntry::Kind::Group)

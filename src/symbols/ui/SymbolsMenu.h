@@ -18,7 +18,7 @@ class SymbolsMenu : public QObject
 public:
     explicit SymbolsMenu(QMenu *menu);
 
-    // Rebuilds the entries (ShowSymbolsMenu) from Symbols() and App().currentSymbolLanguage.
+    // Rebuilds the entries (ShowSymbolsMenu) from Symbols() and CurrentSymbolLanguage().
     void ShowSymbolsMenu();
     QMenu *menu() const { return m_menu; }
 

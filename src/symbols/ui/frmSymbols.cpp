@@ -1,8 +1,8 @@
 #include "symbols/ui/frmSymbols.h"
 
 #include "language/TextTables.h"
-#include "platform/MessageBox.h"
-#include "platform/Twips.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Twips.h"
 #include "symbols/SymbolEditorRules.h"
 
 #include <QComboBox>
@@ -168,7 +168,7 @@ void frmSymbols::accept()
         focus = m_txtShortcut;
         break;
     case Problem::UnusableSymbol:
-        text = SymbolEditorRules::unusableSymbolMessage(App().APL);
+        text = SymbolEditorRules::unusableSymbolMessage(APL());
         focus = m_txtSymbol;
         break;
     case Problem::None:

@@ -1,0 +1,8 @@
+#include "document/AppState.h"
+
+AppState &App()
+{
+    static AppState state;
+    return state;
+}
+

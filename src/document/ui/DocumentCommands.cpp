@@ -1,0 +1,89 @@
+#include "document/ui/DocumentCommands.h"
+
+#include "document/AppState.h"
+#include "document/DictionaryModel.h"
+#include "document/DocumentSlots.h"
+#include "document/ui/DocumentHost.h"
+#include "document/ui/frmDictionary.h"
+#include "document/ui/LongOperation.h"
+#include "language/TextTables.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QFile>
+
+bool CheckDocumentLimit()
+{
+    App().mode = AppMode::DictionaryOpen;
+    if (Documents().limitReached()) {
+        MessageBox::show(MessageTexts::active().tooManyDictionaries, QString(), MessageBox::Icon::Exclamation);
+        return true;
+    }
+    return false;
+}
+
+frmDictionary *NewDictionaryWindow(DocumentHost &host)
+{
+    LongOperation busy(host);
+    if (CheckDocumentLimit())
+        return nullptr;
+    const std::optional<DocumentSlots::Claim> claim = Documents().claim();
+    if (!claim)
+        return nullptr;
+    host.EnableDocumentCommands(true);
+
+    auto *window = new frmDictionary(host, claim->slot);
+    window->setWindowTitle(DictionaryTexts::active().caption + QString::number(claim->counter));
+    host.addDictionaryWindow(window);
+    window->SetActivation();
+    return window;
+}
+
+void ReleaseDocumentSlot(DocumentHost &host, int slot)
+{
+    if (Documents().release(slot))
+        host.EnableDocumentCommands(false);
+}
+
+void NewDictionaryCommand(DocumentHost &host)
+{
+    if (CheckDocumentLimit())
+        return;
+    frmDictionary *window = NewDictionaryWindow(host);
+    if (!window)
+        return;
+    const DictionaryTextsRecord &texts = DictionaryTexts::active();
+    window->model()->setColumns(DictionaryModel::makeColumns(
+        texts.pageHeader, {texts.languageHeader + QLatin1Char('1'), texts.languageHeader + QLatin1Char('2')}));
+    window->Divide();
+}
+
+void CloseDictionaryCommand(frmDictionary &window)
+{
+    window.close();
+}
+
+void DeleteDictionaryCommand(frmDictionary &window)
+{
+    DocumentSlot &slot = Documents().slot(window.slot());
+    if (slot.path.isEmpty())
+        return;
+    const MessageBox::Answer answer =
+        MessageBox::show(MessageTexts::active().deleteFile, MessageTexts::active().deleteTitle,
+                         MessageBox::Icon::Stop, MessageBox::Buttons::YesNo);
+    if (answer == MessageBox::Answer::Yes) {
+        DocumentHost &host = window.host();
+        App().PendingPath = slot.path;
+        slot.path.clear();
+        CloseDictionaryCommand(window); // the window is gone from here on
+        // The save of a changed dictionary asks for a new name and empties PendingPath; the old
+        // file then stays on disk.
+        const QString path = App().PendingPath;
+        QFile file(path);
+        if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
+            file.close();
+            if (QFile::remove(path))
+                host.ShowRecentFiles();
+        }
+    }
+    App().PendingPath.clear();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "document/CommandStates.h"
+
+#include <QString>
+
+class QPoint;
+class frmDictionary;
+
+// The frame as the windows below the shell see it. The main window (frmMain) implements this
+// and owns every menu entry, toolbar button and status panel; a dictionary window, its routines
+// and any other window of document, selftest or game change the frame only through these
+// methods, so nothing below the shell includes a shell header. A test builds a frmDictionary
+// over a fake host.
+//
+// Which library a file belongs to shows in its folder: src/<area>/*.{h,cpp} are wordfolio_core
+// (QtCore only, tested without windows), src/<area>/ui/*.{h,cpp} are wordfolio_ui (widgets);
+// each area lists both in src/<area>/sources.cmake. Includes run one way:
+// app -> shell -> document, selftest, game -> symbols, language -> platform.
+class DocumentHost
+{
+public:
+    // The frame's pop-up menus.
+    enum class PopupMenu {
+        Edit,    // the Edit menu, as the word list's context menu
+        Column,  // add, rename, delete a language; sort
+        Symbols, // the symbols of the current symbol language
+    };
+    enum class FileChoice { Open, Save };
+
+    virtual ~DocumentHost() = default;
+
+    virtual void applyEditCommandStates(const EditCommandStates &states) = 0;
+    virtual void applyColumnCommandStates(const ColumnCommandStates &states) = 0;
+    virtual void popUpMenu(PopupMenu menu, const QPoint &globalPosition) = 0;
+    // Enables the commands that need an open dictionary and shows their menus, or the reverse.
+    virtual void EnableDocumentCommands(bool enabled) = 0;
+    // The whole main window, menus included, while a long operation runs.
+    virtual void EnableMainWindow(bool enabled) = 0;
+    // Status bar panels 1 to 3.
+    virtual void setPanelText(int panel, const QString &text) = 0;
+    // The common file dialog with a filter; empty when cancelled. It starts in DefaultDir and
+    // remembers the file name chosen last.
+    virtual QString chooseFile(FileChoice choice, const QString &filter) = 0;
+
+    // Puts a new dictionary window into the frame's client area, placed as stored, and makes it
+    // the active one.
+    virtual void addDictionaryWindow(frmDictionary *window) = 0;
+    // The recently used files of the File menu: record a file opened or saved, and show the list
+    // again (it drops files that no longer exist).
+    virtual void AddRecentFile(const QString &path) = 0;
+    virtual void ShowRecentFiles() = 0;
+};

@@ -1,0 +1,201 @@
+#include "document/ui/EntryCommands.h"
+
+#include "document/ClipboardFormat.h"
+#include "document/DictionaryModel.h"
+#include "document/DocumentSlots.h"
+#include "document/EditingState.h"
+#include "document/ui/frmDictionary.h"
+#include "document/ui/LongOperation.h"
+#include "document/ui/WordBox.h"
+#include "language/TextTables.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QItemSelectionModel>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+// The selected entries from the top of the list down.
+QList<int> selectedRows(const frmDictionary *window)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : window->list()->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+WordBox *focusedBox(const frmDictionary *window)
+{
+    return window->wordBox(Editing().editBoxIndex);
+}
+
+} // namespace
+
+void DeleteSelectedEntries(frmDictionary &target)
+{
+    frmDictionary *window = &target;
+    const MessageBox::Answer answer =
+        MessageBox::show(MessageTexts::active().deleteSelected, MessageTexts::active().deleteTitle,
+                         MessageBox::Icon::Question, MessageBox::Buttons::YesNo);
+    if (answer != MessageBox::Answer::Yes) {
+        window->list()->setFocus();
+        return;
+    }
+    DictionaryModel *model = window->model();
+    if (model->entryCount() == 0 || window->selectedEntry() < 0)
+        return;
+    {
+        LongOperation working(window->host());
+        const QList<int> rows = selectedRows(window);
+        window->list()->hide();
+        QList<RemovedEntry> removed = model->removeEntries(rows);
+        DocumentSlot &slot = Documents().slot(window->slot());
+        window->setCurrentEntry(model->entryCount() - 1);
+        window->refillBoxes();
+        slot.changed = true;
+        window->list()->show();
+        slot.undo = Undo::EntriesDeleted{std::move(removed)};
+        UpdateEditCommands(*window);
+    }
+    window->list()->setFocus();
+}
+
+void SelectAllEntries(frmDictionary &window)
+{
+    window.list()->selectAll();
+}
+
+void CutSelection(frmDictionary &target)
+{
+    frmDictionary *window = &target;
+    CopyWords(*window);
+    if (Editing().listHasFocus) {
+        DeleteSelectedEntries(*window);
+        window->list()->setFocus();
+    } else if (WordBox *box = focusedBox(window); box && box->hasSelectedText()) {
+        box->insert(QString()); // the box writes the shorter text through to the entry
+    }
+}
+
+void UndoLastChange(frmDictionary &target)
+{
+    frmDictionary *window = &target;
+    DocumentSlot &slot = Documents().slot(window->slot());
+    if (undoKind(slot.undo) == Undo::KindNone)
+        return;
+    DictionaryModel *model = window->model();
+    {
+        LongOperation working(window->host());
+        window->list()->hide();
+        std::visit(
+            [window, model](const auto &record) {
+                using Record = std::decay_t<decltype(record)>;
+                if constexpr (std::is_same_v<Record, Undo::EntriesDeleted>) {
+                    model->restoreEntries(record.entries);
+                    window->refillBoxes();
+                } else if constexpr (std::is_same_v<Record, Undo::EntryAdded>) {
+                    model->removeEntries({record.row});
+                    if (window->currentEntry() >= model->entryCount())
+                        window->setCurrentEntry(model->entryCount() - 1);
+                    window->refillBoxes();
+                } else if constexpr (std::is_same_v<Record, Undo::LanguageDeleted>) {
+                    model->restoreLanguage(record.language);
+                    window->refillBoxes();
+                    window->Divide();
+                } else if constexpr (std::is_same_v<Record, Undo::LanguageAdded>) {
+                    model->removeLanguage(record.column);
+                    window->refillBoxes();
+                    window->Divide();
+                }
+            },
+            slot.undo);
+        slot.undo = Undo::None{};
+        UpdateEditCommands(*window);
+        slot.changed = true;
+        window->list()->show();
+    }
+}
+
+namespace {
+
+// The text a copy puts on the clipboard: the selected entries in the given form when the list
+// has the focus, else the selected text of the entry box. Nothing when the selection is too
+// large for the form (refuse returns true).
+template<typename Encode, typename Refuse>
+QString copiedText(frmDictionary *window, Encode encode, Refuse refuse)
+{
+    LongOperation working(window->host(), MainTexts::active().copying);
+    if (!Editing().listHasFocus) {
+        WordBox *box = focusedBox(window);
+        return box ? box->selectedText() : QString();
+    }
+    const QList<int> rows = selectedRows(window);
+    const DictionaryModel *model = window->model();
+    if (refuse(qint64(rows.size()) * model->columnCount()))
+        return {};
+    QList<QStringList> entries;
+    entries.reserve(rows.size());
+    for (int row : rows)
+        entries.append(model->entry(row));
+    return encode(model->columnCount(), entries);
+}
+
+} // namespace
+
+void CopyWords(frmDictionary &target)
+{
+    frmDictionary *window = &target;
+    const QString text = copiedText(window, ClipboardFormat::encodeEntries, [](qint64 cells) {
+        if (cells <= 99998)
+            return false;
+        MessageBox::show(MessageTexts::active().tooLargeToCopy, QString(), MessageBox::Icon::Exclamation);
+        return true;
+    });
+    if (text.isEmpty())
+        return; // the clipboard keeps what it had
+    Clipboard::clear();
+    Clipboard::setText(text);
+}
+
+void CopyWordsAsText(frmDictionary &target)
+{
+    frmDictionary *window = &target;
+    // Every selected entry is copied, however many: the text needs no fixed buffer.
+    const QString text = copiedText(
+        window, [](int, const QList<QStringList> &entries) { return ClipboardFormat::encodeText(entries); },
+        [](qint64) { return false; });
+    Clipboard::clear();
+    if (!text.isEmpty())
+        Clipboard::setText(text);
+}
+
+void PasteWords(frmDictionary &target)
+{
+    frmDictionary *window = &target;
+    const QString text = Clipboard::text();
+    LongOperation working(window->host(), MainTexts::active().pasting);
+    if (!ClipboardFormat::isEntries(text)) {
+        if (!Editing().listHasFocus) {
+            if (WordBox *box = focusedBox(window))
+                box->insert(text); // replaces the selection; the box writes through
+        }
+        return;
+    }
+    if (!Editing().listHasFocus)
+        return;
+    DictionaryModel *model = window->model();
+    if (ClipboardFormat::columnCount(text) != model->columnCount()) {
+        MessageBox::show(MessageTexts::active().languageCountMismatch, QString(), MessageBox::Icon::Exclamation);
+        return;
+    }
+    const QList<QStringList> entries = ClipboardFormat::decodeEntries(text, model->columnCount());
+    const int added = model->appendEntries(entries);
+    if (added > 0)
+        Documents().slot(window->slot()).changed = true;
+    if (added < entries.size())
+        MessageBox::show(MessageTexts::active().maximumWords, QString(), MessageBox::Icon::Exclamation);
+}

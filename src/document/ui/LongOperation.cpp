@@ -1,0 +1,46 @@
+#include "document/ui/LongOperation.h"
+
+#include "document/ui/DocumentHost.h"
+
+#include <QApplication>
+
+LongOperation::LongOperation(DocumentHost &host, const QString &statusWord, bool disableMainWindow)
+    : m_host(host)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!statusWord.isEmpty())
+        m_host.setPanelText(2, statusWord);
+    if (disableMainWindow)
+        setMainWindowEnabled(false);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+LongOperation::~LongOperation()
+{
+    setMainWindowEnabled(true);
+    m_host.setPanelText(2, QString());
+    if (m_cursor)
+        QApplication::restoreOverrideCursor();
+}
+
+void LongOperation::setMainWindowEnabled(bool enabled)
+{
+    if (enabled == !m_disabled)
+        return;
+    m_host.EnableMainWindow(enabled);
+    m_disabled = !enabled;
+}
+
+void LongOperation::pauseCursor()
+{
+    if (m_cursor)
+        QApplication::restoreOverrideCursor();
+    m_cursor = false;
+}
+
+void LongOperation::resumeCursor()
+{
+    if (!m_cursor)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_cursor = true;
+}

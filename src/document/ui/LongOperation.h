@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class DocumentHost;
+
+// What the user sees while a long command runs: the hourglass, the command's word in panel 2
+// of the status bar, and, where the command asks for it, the whole main window disabled so no
+// other command can start in between. Everything is restored when this goes out of scope, on
+// every way out of the command.
+class LongOperation
+{
+public:
+    explicit LongOperation(DocumentHost &host, const QString &statusWord = QString(),
+                           bool disableMainWindow = false);
+    ~LongOperation();
+    LongOperation(const LongOperation &) = delete;
+    LongOperation &operator=(const LongOperation &) = delete;
+
+    void setMainWindowEnabled(bool enabled);
+    // The normal pointer while a question is asked.
+    void pauseCursor();
+    void resumeCursor();
+
+private:
+    DocumentHost &m_host;
+    bool m_cursor = true;
+    bool m_disabled = false;
+};

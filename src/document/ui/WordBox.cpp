@@ -1,0 +1,62 @@
+#include "document/ui/WordBox.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+WordBox::WordBox(int index, QWidget *parent)
+    : QLineEdit(parent)
+    , m_index(index)
+{
+    setObjectName(QStringLiteral("txtWords_%1").arg(index));
+}
+
+bool WordBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::ControlModifier) {
+            switch (key->key()) {
+            case Qt::Key_X:
+            case Qt::Key_C:
+            case Qt::Key_V:
+            case Qt::Key_A:
+                // Not overridden: the window's shortcut runs the command.
+                event->ignore();
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void WordBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    Q_EMIT focusEntered(m_index);
+    // Select after the mouse press that brought the focus has placed the cursor.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            selectAll();
+    });
+}
+
+void WordBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        Q_EMIT stepRequested(m_index, event->key() == Qt::Key_Up ? -1 : 1);
+        event->accept();
+        return;
+    }
+    if (m_index == 0 && !event->text().isEmpty()) {
+        // The page box takes digits; other printable characters are dropped (backspace, tab
+        // and the editing keys still work).
+        const QChar c = event->text().at(0);
+        if (c.isPrint() && !(c >= QLatin1Char('0') && c <= QLatin1Char('9'))) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}

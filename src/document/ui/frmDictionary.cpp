@@ -1,0 +1,449 @@
+#include "document/ui/frmDictionary.h"
+
+#include "document/AppState.h"
+#include "document/CommandStates.h"
+#include "document/DictionaryModel.h"
+#include "document/DocumentLimits.h"
+#include "document/DocumentSlots.h"
+#include "document/EditingState.h"
+#include "document/EntryRowLayout.h"
+#include "document/ui/DictionaryFiles.h"
+#include "document/ui/DocumentCommands.h"
+#include "document/ui/DocumentHost.h"
+#include "document/ui/WordBox.h"
+#include "language/TextTables.h"
+#include "language/ui/Help.h"
+#include "platform/Settings.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolbarIcons.h"
+#include "platform/ui/Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+int px(double twips)
+{
+    return Twips::toPixels(twips);
+}
+
+QFont listFont()
+{
+    const ListFont &f = App().listFont;
+    QFont font(f.name);
+    // A size that is no number keeps the standard size rather than failing the window.
+    const float size = SettingValue::toSingle(f.size).value_or(8.0f);
+    font.setPointSizeF(size > 0 && size < 200 ? size : 8.0);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+} // namespace
+
+frmDictionary::frmDictionary(DocumentHost &host, int slot, QWidget *parent)
+    : QMdiSubWindow(parent)
+    , m_host(host)
+    , m_slot(slot)
+{
+    setObjectName(QStringLiteral("frmDictionary"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(ToolbarIcons::forKey(QStringLiteral("Test")));
+    setProperty("slot", QString::number(slot)); // the window's tag
+    m_model = new DictionaryModel(this);
+    buildControls();
+    setMinimumSize(px(3000), px(2400));
+    m_trackChanges = true;
+}
+
+void frmDictionary::buildControls()
+{
+    m_body = new QWidget(this);
+    m_body->setObjectName(QStringLiteral("body"));
+    setWidget(m_body);
+
+    m_status = new QLabel(m_body);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setGeometry(px(240), px(240), px(1455), px(255));
+    m_progress = new QProgressBar(m_body);
+    m_progress->setObjectName(QStringLiteral("pbStatus"));
+    m_progress->setGeometry(px(240), px(480), px(2625), px(285));
+    m_progress->setTextVisible(false);
+    m_progress->hide();
+
+    m_frame = new QGroupBox(m_body);
+    m_frame->setObjectName(QStringLiteral("fraWords"));
+    m_frame->setGeometry(0, 0, px(7935), px(975));
+    for (int i = 0; i < BoxCount; ++i) {
+        auto *box = new WordBox(i, m_frame);
+        box->setGeometry(0, px(240), px(530), px(285));
+        box->hide();
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this, i](const QString &text) { writeThrough(i, text); });
+        connect(box, &WordBox::focusEntered, this, &frmDictionary::boxFocused);
+        connect(box, &WordBox::stepRequested, this, &frmDictionary::step);
+        connect(box, &QLineEdit::returnPressed, this, &frmDictionary::addEntry);
+        m_boxes[i] = box;
+    }
+    m_insert = new QCheckBox(m_frame);
+    m_insert->setObjectName(QStringLiteral("chkInsert"));
+    m_insert->setGeometry(px(120), px(600), px(2055), px(255));
+    m_add = new QPushButton(m_frame);
+    m_add->setObjectName(QStringLiteral("cmdAdd"));
+    m_add->setIcon(ToolbarIcons::addEntry());
+    m_add->setGeometry(px(7320), px(240), px(350), px(350));
+    m_add->setDefault(true);
+    connect(m_add, &QPushButton::clicked, this, &frmDictionary::addEntry);
+    m_help = new QLabel(m_frame);
+    m_help->setObjectName(QStringLiteral("lblUitleg"));
+    m_help->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_help->setStyleSheet(QStringLiteral("color: #0000ff; text-decoration: underline; background: transparent;"));
+    m_help->setCursor(Qt::PointingHandCursor);
+    m_help->installEventFilter(this);
+
+    m_list = new QTableView(m_body);
+    m_list->setObjectName(QStringLiteral("lstWords"));
+    m_list->setModel(m_model);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setWordWrap(false);
+    m_list->setTextElideMode(Qt::ElideRight);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->horizontalHeader()->setSectionsClickable(true);
+    m_list->horizontalHeader()->setSectionsMovable(false);
+    m_list->horizontalHeader()->setHighlightSections(false);
+    m_list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->setGeometry(0, px(1080), px(4935), px(3375));
+    m_list->installEventFilter(this);
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmDictionary::columnClicked);
+    connect(m_list, &QTableView::clicked, this, [this](const QModelIndex &index) { showEntry(index.row()); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    showEntry(current.row());
+            });
+    connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        m_host.popUpMenu(DocumentHost::PopupMenu::Edit, m_list->viewport()->mapToGlobal(pos));
+    });
+    // The list's rows follow the font; keep them compact like a report list.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
+    });
+
+    // Enter anywhere in the window adds an entry, as the add button is the default button.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *enter = new QShortcut(QKeySequence(key), m_body);
+        enter->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(enter, &QShortcut::activated, this, &frmDictionary::addEntry);
+    }
+}
+
+WordBox *frmDictionary::wordBox(int index) const
+{
+    return (index >= 0 && index < BoxCount) ? m_boxes[index] : nullptr;
+}
+
+void frmDictionary::SetAPL()
+{
+    const DictionaryTextsRecord &texts = DictionaryTexts::active();
+    m_frame->setTitle(texts.fraWords);
+    m_frame->setToolTip(texts.fraWordsTip);
+    m_help->setText(texts.lblUitleg);
+    m_insert->setText(texts.chkInsert);
+    // The design width fits MS Sans Serif; wider fonts get what their caption needs.
+    m_insert->resize(std::max(px(2055), m_insert->sizeHint().width()), px(255));
+    m_add->setToolTip(texts.cmdAddTip);
+    m_status->setText(texts.lblStatus);
+}
+
+void frmDictionary::SetActivation()
+{
+    SetAPL();
+    Documents().ActiveSlot = m_slot;
+    m_list->setShowGrid(App().ShowGrid);
+    const QFont font = listFont();
+    if (m_list->font() != font) {
+        m_list->setFont(font);
+        m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
+    }
+}
+
+void frmDictionary::Divide()
+{
+    const int columns = m_model->columnCount();
+    const double W = Twips::fromPixels(m_body->width());
+    const double outerWidth = Twips::fromPixels(width());
+    const double outerHeight = Twips::fromPixels(height());
+
+    m_frame->setGeometry(0, 0, m_body->width(), px(975));
+    // The list fills the window below the entry row.
+    const int listWidth = std::min(px(outerWidth - 105), m_body->width());
+    const int listHeight = std::min(px(outerHeight - 1480), m_body->height() - px(1080));
+    m_list->setGeometry(0, px(1080), std::max(listWidth, 0), std::max(listHeight, 0));
+
+    const EntryRowLayout layout = EntryRowLayout::compute(W, columns);
+    m_boxes[0]->setGeometry(px(layout.pageBox.left), px(240), px(layout.pageBox.width), px(285));
+    m_boxes[0]->show();
+    if (columns > 0)
+        m_list->setColumnWidth(0, px(layout.pageColumnWidth));
+
+    // Hide the boxes while they move, to avoid flicker.
+    for (int i = 1; i < BoxCount; ++i)
+        m_boxes[i]->hide();
+    for (int i = 1; i <= layout.wordBoxes.size() && i < BoxCount; ++i) {
+        const EntryRowLayout::Box box = layout.wordBoxes[i - 1];
+        const int x = px(box.left);
+        m_boxes[i]->setGeometry(x, px(240), std::max(px(box.left + box.width) - x, 1), px(285));
+        m_boxes[i]->show();
+        m_list->setColumnWidth(i, std::max(px(box.width), 1));
+    }
+    m_add->move(px(layout.addButtonLeft), px(240));
+    const int helpWidth = std::max(px(1335), m_help->sizeHint().width());
+    m_help->setGeometry(m_body->width() - helpWidth - px(100), px(600), helpWidth, px(255));
+}
+
+int frmDictionary::selectedEntry() const
+{
+    const QModelIndex current = m_list->selectionModel()->currentIndex();
+    if (!current.isValid() || !m_list->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+        return -1;
+    return current.row();
+}
+
+void frmDictionary::selectOnly(int row)
+{
+    if (row < 0 || row >= m_model->entryCount())
+        return;
+    const QModelIndex index = m_model->index(row, 0);
+    m_list->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void frmDictionary::addEntry()
+{
+    DocumentSlot &slot = Documents().slot(m_slot);
+    // One entry at a time while adding; the list allows several again on every way out.
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    const auto restoreSelection =
+        qScopeGuard([this] { m_list->setSelectionMode(QAbstractItemView::ExtendedSelection); });
+
+    if (m_model->entryCount() > DocumentLimits::MaxEntries) {
+        MessageBox::show(MessageTexts::active().maximumWords, QString(), MessageBox::Icon::Information);
+        return;
+    }
+    const QString newWord = DictionaryTexts::active().newWord;
+    QStringList cells(m_model->columnCount(), newWord);
+    int row = 0;
+    if (!m_insert->isChecked() || m_model->entryCount() == 0) {
+        cells[0] = m_model->entryCount() == 0 ? QStringLiteral("1")
+                                              : m_model->cell(m_model->entryCount() - 1, 0);
+        row = m_model->entryCount();
+        m_model->appendEntry(cells);
+    } else {
+        const int selected = selectedEntry();
+        if (selected < 0) {
+            MessageBox::show(MessageTexts::active().nothingSelected, QString(), MessageBox::Icon::Information);
+            return;
+        }
+        cells[0] = m_model->cell(selected, 0);
+        row = selected;
+        m_model->insertEntry(row, cells);
+    }
+    selectOnly(row);
+    slot.changed = true;
+    showEntry(row);
+    if (m_model->columnCount() > 1) {
+        m_boxes[1]->setFocus(Qt::OtherFocusReason);
+        m_boxes[1]->selectAll();
+    }
+    m_list->scrollTo(m_model->index(row, 0));
+    slot.undo = Undo::EntryAdded{row};
+    UpdateEditCommands(*this);
+}
+
+void frmDictionary::showEntry(int row)
+{
+    if (m_model->entryCount() == 0 || row < 0 || row >= m_model->entryCount())
+        return;
+    m_trackChanges = false;
+    setCurrentEntry(row);
+    refillBoxes();
+    m_trackChanges = true;
+}
+
+void frmDictionary::setCurrentEntry(int row)
+{
+    m_currentEntry = row;
+}
+
+void frmDictionary::refillBoxes()
+{
+    const int row = m_currentEntry;
+    if (row < 0 || row >= m_model->entryCount())
+        return;
+    for (int i = 0; i < m_model->columnCount() && i < BoxCount; ++i)
+        m_boxes[i]->setText(m_model->cell(row, i));
+}
+
+void frmDictionary::writeThrough(int box, const QString &text)
+{
+    // Each window writes to the entry its own boxes show.
+    const int row = m_currentEntry;
+    if (m_model->entryCount() == 0 || row < 0 || row >= m_model->entryCount()
+        || box >= m_model->columnCount())
+        return;
+    if (m_model->cell(row, box) == text)
+        return;
+    m_model->setCell(row, box, text);
+    if (m_trackChanges)
+        Documents().slot(m_slot).changed = true;
+}
+
+void frmDictionary::step(int box, int direction)
+{
+    if (m_model->entryCount() == 0)
+        return;
+    const int selected = selectedEntry();
+    const int target = selected + direction;
+    if (selected < 0 || target < 0 || target >= m_model->entryCount())
+        return;
+    selectOnly(target);
+    showEntry(target);
+    m_list->scrollTo(m_model->index(target, 0));
+    m_boxes[box]->selectAll();
+}
+
+void frmDictionary::columnClicked(int column)
+{
+    m_host.applyColumnCommandStates(columnCommandStates(m_model->columnCount(), m_model->isPageColumn(column)));
+    Editing().chosenColumn = column;
+    Divide();
+    m_host.popUpMenu(DocumentHost::PopupMenu::Column, QCursor::pos());
+}
+
+void frmDictionary::listFocused()
+{
+    Documents().ActiveSlot = m_slot;
+    Editing().listHasFocus = true;
+    UpdateEditCommands(*this);
+}
+
+void frmDictionary::boxFocused(int box)
+{
+    Editing().lastWordBox = box;
+    Editing().listHasFocus = false;
+    Editing().editBoxIndex = box;
+    UpdateEditCommands(*this);
+}
+
+bool frmDictionary::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::FocusIn)
+        listFocused();
+    if (watched == m_help && event->type() == QEvent::MouseButtonRelease)
+        ShowHelpTopic(QStringLiteral("woordentoevoegen.htm"));
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void frmDictionary::setBusy(bool busy)
+{
+    m_frame->setVisible(!busy);
+    m_list->setVisible(!busy);
+}
+
+void frmDictionary::showAsStored()
+{
+    // A stored text that is no number gives way to the standard placement.
+    const double height = Settings::DHeight.toSingleOrDefault();
+    const double width = Settings::DWidth.toSingleOrDefault();
+    const double top = Settings::DTop.toSingleOrDefault();
+    const double left = Settings::DLeft.toSingleOrDefault();
+    const int state = Settings::DWindowState.toInt16OrDefault();
+    setGeometry(px(left), px(top), std::max(px(width), minimumWidth()), std::max(px(height), minimumHeight()));
+    if (state == 2)
+        showMaximized();
+    else if (state == 1)
+        showMinimized();
+    else
+        showNormal();
+}
+
+void frmDictionary::saveGeometryToSettings()
+{
+    if (isMinimized())
+        return;
+    if (!isMaximized()) {
+        Settings::DTop.writeNumber(Twips::fromPixels(y()));
+        Settings::DLeft.writeNumber(Twips::fromPixels(x()));
+        Settings::DHeight.writeNumber(Twips::fromPixels(height()));
+        Settings::DWidth.writeNumber(Twips::fromPixels(width()));
+    }
+    Settings::DWindowState.writeNumber(isMaximized() ? 2 : 0);
+}
+
+void frmDictionary::closeEvent(QCloseEvent *event)
+{
+    DocumentSlot &slot = Documents().slot(m_slot);
+    if (slot.changed) {
+        const QString question = MessageTexts::active().saveChanges + QLatin1Char(' ') + windowTitle()
+                                 + QLatin1Char('?');
+        switch (MessageBox::show(question, MessageTexts::active().saveTitle, MessageBox::Icon::Question,
+                                 MessageBox::Buttons::YesNoCancel)) {
+        case MessageBox::Answer::Yes:
+            // Save this window's dictionary, whichever window is active just now.
+            if (mdiArea())
+                mdiArea()->setActiveSubWindow(this);
+            Documents().ActiveSlot = m_slot;
+            SaveDictionary(*this);
+            break;
+        case MessageBox::Answer::Cancel:
+            event->ignore();
+            return;
+        default:
+            break;
+        }
+    }
+    saveGeometryToSettings();
+    slot.changed = false;
+    slot.undo = Undo::None{};
+    event->accept();
+    QMdiSubWindow::closeEvent(event);
+    ReleaseDocumentSlot(m_host, m_slot);
+}
+
+void frmDictionary::resizeEvent(QResizeEvent *event)
+{
+    QMdiSubWindow::resizeEvent(event);
+    Divide();
+}
+
+void frmDictionary::changeEvent(QEvent *event)
+{
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        raise();
+}
+
+void UpdateEditCommands(frmDictionary &window)
+{
+    const DictionaryModel *model = window.model();
+    const bool hasUndo = undoKind(Documents().slot(window.slot()).undo) != Undo::KindNone;
+    window.host().applyEditCommandStates(
+        editCommandStates(model->entryCount(), model->columnCount(), hasUndo, Editing().listHasFocus));
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "language/LanguageAware.h"
+
+#include <QMdiSubWindow>
+
+class DictionaryModel;
+class DocumentHost;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class WordBox;
+
+// A child window of the main window showing one open dictionary: a row of entry boxes above a
+// report-style word list. The window owns the dictionary's model and one document slot; it
+// reaches the frame only through its host.
+class frmDictionary : public QMdiSubWindow, public LanguageAware
+{
+    Q_OBJECT
+
+public:
+    static constexpr int BoxCount = 12; // the page box and one per language; box 11 is never shown
+
+    explicit frmDictionary(DocumentHost &host, int slot, QWidget *parent = nullptr);
+
+    DocumentHost &host() const { return m_host; }
+    int slot() const { return m_slot; }
+    DictionaryModel *model() const { return m_model; }
+    QTableView *list() const { return m_list; }
+    WordBox *wordBox(int index) const;
+    QCheckBox *insertBox() const { return m_insert; }
+    QProgressBar *progressBar() const { return m_progress; }
+    QLabel *statusLabel() const { return m_status; }
+
+    void Divide();
+    void SetActivation();
+    void SetAPL() override;
+
+    // Adds an entry at the end or, in insert mode, at the selected entry (the add button).
+    void addEntry();
+    // Shows an entry in the entry boxes without marking the dictionary changed.
+    void showEntry(int row);
+    // Fills the boxes from the current entry; these writes do mark the dictionary changed.
+    void refillBoxes();
+    // The entry the boxes show and edit (-1: none). Each window keeps its own, so typing in one
+    // window never writes into another window's entry.
+    int currentEntry() const { return m_currentEntry; }
+    void setCurrentEntry(int row);
+    // The entry the list reports as selected (its focus row, when that row is selected); -1: none.
+    int selectedEntry() const;
+    void selectOnly(int row);
+
+    // The busy display: entry row and list hidden while a long operation fills or writes them.
+    void setBusy(bool busy);
+    // Places and sizes the window from the settings; shows it as stored.
+    void showAsStored();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void writeThrough(int box, const QString &text);
+    void step(int box, int direction);
+    void columnClicked(int column);
+    void listFocused();
+    void boxFocused(int box);
+    void saveGeometryToSettings();
+
+    DocumentHost &m_host;
+    int m_slot;
+    bool m_trackChanges = false;
+    int m_currentEntry = -1;
+    DictionaryModel *m_model = nullptr;
+    QWidget *m_body = nullptr;
+    QGroupBox *m_frame = nullptr;
+    WordBox *m_boxes[BoxCount] = {};
+    QCheckBox *m_insert = nullptr;
+    QPushButton *m_add = nullptr;
+    QLabel *m_help = nullptr;
+    QTableView *m_list = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QLabel *m_status = nullptr;
+};
+
+// Recomputes the enabled state of the editing commands from the window (its entries, columns,
+// undo record and where the focus is) and applies it through its host.
+void UpdateEditCommands(frmDictionary &window);

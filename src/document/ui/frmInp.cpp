@@ -1,0 +1,95 @@
+#include "document/ui/frmInp.h"
+
+#include "language/TextTables.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+int px(double twips)
+{
+    return Twips::toPixels(twips);
+}
+
+} // namespace
+
+frmInp::frmInp(bool cancelAllowed, const QString &title, const QString &prompt, const QString &initial,
+               QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_cancelAllowed(cancelAllowed)
+{
+    setObjectName(QStringLiteral("frmInp"));
+    setWindowTitle(title);
+    setModal(true);
+
+    m_prompt = new QLabel(prompt, this);
+    m_prompt->setObjectName(QStringLiteral("lblText"));
+    m_prompt->setWordWrap(true);
+    m_prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_text = new QLineEdit(initial, this);
+    m_text->setObjectName(QStringLiteral("txtText"));
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cancel->setEnabled(cancelAllowed);
+
+    // Laid out in twips; a little taller than the label's design so two-line prompts fit.
+    m_prompt->setGeometry(px(240), px(240), px(3735), px(495));
+    m_text->setGeometry(px(240), px(720), px(3735), std::max(px(285), m_text->sizeHint().height()));
+    const int buttonHeight = std::max(px(375), m_ok->sizeHint().height());
+    m_ok->setGeometry(px(1920), px(1200), px(975), buttonHeight);
+    m_cancel->setGeometry(px(3000), px(1200), px(975), buttonHeight);
+    setFixedSize(px(4200), std::max(px(1755) - px(375), px(1200) + buttonHeight + px(180)));
+
+    connect(m_ok, &QPushButton::clicked, this, &frmInp::confirm);
+    connect(m_cancel, &QPushButton::clicked, this, &frmInp::reject);
+    SetAPL();
+    m_text->setFocus();
+    m_text->selectAll();
+}
+
+void frmInp::SetAPL()
+{
+    m_ok->setText(ButtonTexts::active().ok);
+    m_cancel->setText(ButtonTexts::active().cancel);
+}
+
+void frmInp::confirm()
+{
+    if (m_text->text().isEmpty()) {
+        MessageBox::show(MessageTexts::active().enterSomething, QString(), MessageBox::Icon::Information,
+                         MessageBox::Buttons::Ok, this);
+        m_text->setFocus();
+        return;
+    }
+    m_result = m_text->text();
+    accept();
+}
+
+void frmInp::reject()
+{
+    if (!m_cancelAllowed)
+        return;
+    m_result = QString::fromLatin1(InputCancelled);
+    QDialog::reject();
+}
+
+QString ShowInputDialog(bool cancelAllowed, const QString &title, const QString &prompt, const QString &initial,
+                        QWidget *owner)
+{
+    QWidget *parent = QApplication::activeWindow();
+    if (!parent && owner)
+        parent = owner->window();
+    frmInp dialog(cancelAllowed, title, prompt, initial, parent);
+    dialog.exec();
+    // Closed without an answer (the window system closed it): that is a cancel.
+    return dialog.answer().isEmpty() ? QString::fromLatin1(InputCancelled) : dialog.answer();
+}

@@ -1,0 +1,27 @@
+#include "platform/ui/Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace Clipboard {
+
+void clear()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+void setText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString text()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return {};
+    return data->text();
+}
+
+} // namespace Clipboard

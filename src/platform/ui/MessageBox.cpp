@@ -1,0 +1,117 @@
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QQueue>
+
+namespace {
+
+struct Seam {
+    bool testMode = false;
+    QQueue<MessageBox::Answer> answers;
+    QList<MessageBox::Shown> shown;
+};
+
+Seam &seam()
+{
+    static Seam value;
+    return value;
+}
+
+MessageBox::Answer safestAnswer(MessageBox::Buttons buttons)
+{
+    switch (buttons) {
+    case MessageBox::Buttons::Ok:
+        return MessageBox::Answer::Ok;
+    case MessageBox::Buttons::YesNo:
+        return MessageBox::Answer::No;
+    case MessageBox::Buttons::YesNoCancel:
+        return MessageBox::Answer::Cancel;
+    }
+    return MessageBox::Answer::Ok;
+}
+
+QMessageBox::Icon qtIcon(MessageBox::Icon icon)
+{
+    switch (icon) {
+    case MessageBox::Icon::None:
+        return QMessageBox::NoIcon;
+    case MessageBox::Icon::Information:
+        return QMessageBox::Information;
+    case MessageBox::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageBox::Icon::Question:
+        return QMessageBox::Question;
+    case MessageBox::Icon::Stop:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+namespace MessageBox {
+
+Answer show(const QString &text, const QString &title, Icon icon, Buttons buttons, QWidget *parent)
+{
+    const QString caption = title.isEmpty() ? QStringLiteral("Wordfolio") : title;
+    if (seam().testMode) {
+        seam().shown.append({text, caption, icon, buttons});
+        if (!seam().answers.isEmpty())
+            return seam().answers.dequeue();
+        return safestAnswer(buttons);
+    }
+
+    QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton,
+                    parent ? parent : QApplication::activeWindow());
+    switch (buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return buttons == Buttons::Ok ? Answer::Ok : safestAnswer(buttons);
+    }
+}
+
+void setTestMode(bool on)
+{
+    seam().testMode = on;
+}
+
+void queueAnswer(Answer answer)
+{
+    seam().answers.enqueue(answer);
+}
+
+QList<Shown> shown()
+{
+    return seam().shown;
+}
+
+void clearShown()
+{
+    seam().shown.clear();
+    seam().answers.clear();
+}
+
+int pendingAnswers()
+{
+    return int(seam().answers.size());
+}
+
+} // namespace MessageBox

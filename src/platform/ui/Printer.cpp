@@ -1,0 +1,179 @@
+#include "platform/ui/Printer.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QQueue>
+
+#include <cmath>
+
+namespace {
+
+struct Seam {
+    bool testMode = false;
+    QQueue<PrintDialog::Answer> answers;
+    QList<bool> requests;
+};
+
+Seam &seam()
+{
+    static Seam value;
+    return value;
+}
+
+bool answerFromSeam(QPrinter &printer, bool hasSelection)
+{
+    seam().requests.append(hasSelection);
+    if (seam().answers.isEmpty())
+        return false;
+    const PrintDialog::Answer answer = seam().answers.dequeue();
+    if (!answer.accepted)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer.outputFile);
+    printer.setCopyCount(answer.copies);
+    if (answer.selectionOnly && hasSelection) {
+        printer.setPrintRange(QPrinter::Selection);
+    } else if (answer.fromPage > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(answer.fromPage, std::max(answer.toPage, answer.fromPage));
+    } else {
+        printer.setPrintRange(QPrinter::AllPages);
+    }
+    return true;
+}
+
+} // namespace
+
+namespace PrintDialog {
+
+bool exec(QPrinter &printer, bool hasSelection, QWidget *parent)
+{
+    if (seam().testMode)
+        return answerFromSeam(printer, hasSelection);
+    QPrintDialog dialog(&printer, parent);
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile
+        | QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintShowPageSize
+        | QAbstractPrintDialog::PrintCollateCopies;
+    if (hasSelection)
+        options |= QAbstractPrintDialog::PrintSelection;
+    dialog.setOptions(options);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void setTestMode(bool on)
+{
+    seam().testMode = on;
+}
+
+void queueAnswer(const Answer &answer)
+{
+    seam().answers.enqueue(answer);
+}
+
+QList<bool> requests()
+{
+    return seam().requests;
+}
+
+void clear()
+{
+    seam().answers.clear();
+    seam().requests.clear();
+}
+
+} // namespace PrintDialog
+
+Printer::Printer(QPrinter &printer)
+    : m_printer(printer)
+{
+}
+
+Printer::~Printer()
+{
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+}
+
+bool Printer::begin(const QString &family, qreal pointSize)
+{
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(&m_printer)) {
+        m_failed = true;
+        return false;
+    }
+    m_font = QFont(family);
+    m_font.setStyleHint(QFont::TypeWriter);
+    m_font.setFixedPitch(true);
+    if (!QFontInfo(m_font).fixedPitch())
+        m_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m_font.setPointSizeF(pointSize);
+    m_painter->setFont(m_font);
+
+    const QFontMetricsF metrics(m_font, &m_printer);
+    m_lineHeight = std::max(metrics.lineSpacing(), 1.0);
+    m_ascent = metrics.ascent();
+    m_charWidth = std::max(metrics.horizontalAdvance(QLatin1Char('M')), 1.0);
+    m_y = 0;
+    return true;
+}
+
+int Printer::charactersPerLine() const
+{
+    const qreal width = m_painter ? m_painter->viewport().width() : m_printer.width();
+    return std::max(int(std::floor(width / m_charWidth)), 1);
+}
+
+int Printer::linesPerPage() const
+{
+    const qreal height = m_painter ? m_painter->viewport().height() : m_printer.height();
+    return std::max(int(std::floor(height / m_lineHeight)), 1);
+}
+
+void Printer::setBold(bool bold)
+{
+    if (!m_painter || m_font.bold() == bold)
+        return;
+    m_font.setBold(bold);
+    m_painter->setFont(m_font);
+}
+
+void Printer::printLine(const QString &text)
+{
+    if (!m_painter || m_failed)
+        return;
+    if (!text.isEmpty())
+        m_painter->drawText(QPointF(0, m_y + m_ascent), text);
+    m_y += m_lineHeight;
+}
+
+bool Printer::newPage()
+{
+    if (!m_painter || m_failed)
+        return false;
+    if (!m_printer.newPage()) {
+        m_failed = true;
+        return false;
+    }
+    m_y = 0;
+    return true;
+}
+
+bool Printer::end()
+{
+    if (!m_painter)
+        return false;
+    if (m_painter->isActive() && !m_painter->end())
+        m_failed = true;
+    return !m_failed;
+}
+
+void Printer::abort()
+{
+    m_printer.abort();
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+    m_failed = true;
+}

@@ -1,0 +1,758 @@
+#include "shell/ui/frmMain.h"
+
+#include "document/AppState.h"
+#include "document/DocumentSlots.h"
+#include "document/ui/DictionaryFiles.h"
+#include "document/ui/DocumentCommands.h"
+#include "document/ui/EntryCommands.h"
+#include "document/ui/frmDictionary.h"
+#include "document/ui/LanguageCommands.h"
+#include "language/TextTables.h"
+#include "platform/Settings.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/ToolbarIcons.h"
+#include "platform/ui/Twips.h"
+#include "shell/ui/Help.h"
+#include "shell/ui/RecentFiles.h"
+#include "symbols/SymbolTable.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+frmMain *g_mainWindow = nullptr;
+
+template<typename E>
+constexpr std::size_t at(E value)
+{
+    return std::size_t(value);
+}
+
+struct MenuInfo {
+    Menu menu;
+    const char *name;
+    QString MenuTextsRecord::*caption; // nullptr: a fixed title
+};
+
+const MenuInfo kMenus[] = {
+    {Menu::File, "mnuFile", &MenuTextsRecord::mnuFile},
+    {Menu::Edit, "mnuEdit", &MenuTextsRecord::mnuEdit},
+    {Menu::View, "mnuView", &MenuTextsRecord::mnuView},
+    {Menu::Dictionary, "mnuDictionary", &MenuTextsRecord::mnuDictionary},
+    {Menu::PlugIns, "mnuPlugIns", nullptr},
+    {Menu::Window, "mnuWindow", &MenuTextsRecord::mnuWindow},
+    {Menu::Help, "mnuHelp", &MenuTextsRecord::mnuHelp},
+    {Menu::Symbols, "mnuSymbols", nullptr},
+    {Menu::Column, "mnuColumn", nullptr},
+};
+
+struct EntryInfo {
+    MenuEntry entry;
+    const char *name;
+    QString MenuTextsRecord::*caption;
+};
+
+const EntryInfo kEntries[] = {
+    {MenuEntry::NewDictionary, "mnuNewDictionary", &MenuTextsRecord::mnuNewDictionary},
+    {MenuEntry::OpenDictionary, "mnuOpenDictionary", &MenuTextsRecord::mnuOpenDictionary},
+    {MenuEntry::CloseDictionary, "mnuCloseDictionary", &MenuTextsRecord::mnuCloseDictionary},
+    {MenuEntry::DeleteDictionary, "mnuDeleteDictionary", &MenuTextsRecord::mnuDeleteDictionary},
+    {MenuEntry::SaveDictionary, "mnuSaveDictionary", &MenuTextsRecord::mnuSaveDictionary},
+    {MenuEntry::SaveDictionaryAs, "mnuSaveDictionaryAs", &MenuTextsRecord::mnuSaveDictionaryAs},
+    {MenuEntry::ImportDictionary, "mnuImportDictionary", &MenuTextsRecord::mnuImportDictionary},
+    {MenuEntry::Print, "mnuPrint", &MenuTextsRecord::mnuPrint},
+    {MenuEntry::Properties, "mnuProperties", &MenuTextsRecord::mnuProperties},
+    {MenuEntry::Exit, "mnuExit", &MenuTextsRecord::mnuExit},
+    {MenuEntry::Undo, "mnuUndo", &MenuTextsRecord::mnuUndo},
+    {MenuEntry::Cut, "mnuCut", &MenuTextsRecord::mnuCut},
+    {MenuEntry::Copy, "mnuCopy", &MenuTextsRecord::mnuCopy},
+    {MenuEntry::CopySpecial, "mnuCopySpecial", &MenuTextsRecord::mnuCopySpecial},
+    {MenuEntry::Paste, "mnuPaste", &MenuTextsRecord::mnuPaste},
+    {MenuEntry::Delete, "mnuDelete", &MenuTextsRecord::mnuDelete},
+    {MenuEntry::SelectAll, "mnuSelectAll", &MenuTextsRecord::mnuSelectAll},
+    {MenuEntry::Find, "mnuFind", &MenuTextsRecord::mnuFind},
+    {MenuEntry::Toolbars, "mnuToolbars", &MenuTextsRecord::mnuToolbars},
+    {MenuEntry::Options, "mnuOptions", &MenuTextsRecord::mnuOptions},
+    {MenuEntry::AddLanguageMenu, "mnuAddLanguageMenu", &MenuTextsRecord::mnuAddLanguageMenu},
+    {MenuEntry::Test, "mnuTest", &MenuTextsRecord::mnuTest},
+    {MenuEntry::TileHorizantally, "mnuTileHorizantally", &MenuTextsRecord::mnuTileHorizantally},
+    {MenuEntry::TileVertically, "mnuTileVertically", &MenuTextsRecord::mnuTileVertically},
+    {MenuEntry::Cascade, "mnuCascade", &MenuTextsRecord::mnuCascade},
+    {MenuEntry::ArrangeIcons, "mnuArrangeIcons", &MenuTextsRecord::mnuArrangeIcons},
+    {MenuEntry::HelpTopics, "mnuHelpTopics", &MenuTextsRecord::mnuHelpTopics},
+    {MenuEntry::Tour, "mnuTour", &MenuTextsRecord::mnuTour},
+    {MenuEntry::Tips, "mnuTips", &MenuTextsRecord::mnuTips},
+    {MenuEntry::About, "mnuAbout", &MenuTextsRecord::mnuAbout},
+    {MenuEntry::EditSymbols, "mnuEditSymbols", &MenuTextsRecord::mnuEditSymbols},
+    {MenuEntry::AddLanguage, "mnuAddLanguage", &MenuTextsRecord::mnuAddLanguage},
+    {MenuEntry::RenameLanguage, "mnuRenameLanguage", &MenuTextsRecord::mnuRenameLanguage},
+    {MenuEntry::DeleteLanguage, "mnuDeleteLanguage", &MenuTextsRecord::mnuDeleteLanguage},
+    {MenuEntry::SortAZ, "mnuSortAZ", &MenuTextsRecord::mnuSortAZ},
+    {MenuEntry::SortZA, "mnuSortZA", &MenuTextsRecord::mnuSortZA},
+};
+static_assert(std::size(kEntries) == at(MenuEntry::Count), "every menu entry has its row");
+
+// Toolbar buttons by position (numbered from 1, separators counted) with their tooltips. This is
+// the only place that knows the positions.
+struct ButtonInfo {
+    ToolbarButton button;
+    int toolbar;
+    int number;
+    const char *key;
+    QString MainTextsRecord::*tip;
+};
+
+const ButtonInfo kButtons[] = {
+    {ToolbarButton::New, 0, 2, "New", &MainTextsRecord::tipNew},
+    {ToolbarButton::Open, 0, 3, "Open", &MainTextsRecord::tipOpen},
+    {ToolbarButton::Save, 0, 4, "Save", &MainTextsRecord::tipSave},
+    {ToolbarButton::Print, 0, 6, "Print", &MainTextsRecord::tipPrint},
+    {ToolbarButton::Test, 0, 8, "Test", &MainTextsRecord::tipTest},
+    {ToolbarButton::Options, 0, 10, "Options", &MainTextsRecord::tipOptions},
+    {ToolbarButton::Help, 0, 12, "Help", &MainTextsRecord::tipHelp},
+    {ToolbarButton::AddLanguage, 1, 2, "AddLanguage", &MainTextsRecord::tipAddLanguage},
+    {ToolbarButton::Cut, 1, 4, "Cut", &MainTextsRecord::tipCut},
+    {ToolbarButton::Copy, 1, 5, "Copy", &MainTextsRecord::tipCopy},
+    {ToolbarButton::Paste, 1, 6, "Paste", &MainTextsRecord::tipPaste},
+    {ToolbarButton::Find, 1, 8, "Find", &MainTextsRecord::tipFind},
+    {ToolbarButton::Delete, 1, 10, "Delete", &MainTextsRecord::tipDelete},
+    {ToolbarButton::Undo, 1, 12, "Undo", &MainTextsRecord::tipUndo},
+    {ToolbarButton::Symbols, 1, 14, "Symbols", &MainTextsRecord::tipSymbols},
+};
+static_assert(std::size(kButtons) == at(ToolbarButton::Count), "every toolbar button has its row");
+constexpr int kButtonPositions[2] = {12, 14};
+
+// The commands that need an open dictionary: enabled, and their menus shown, while one is open.
+const MenuEntry kDocumentEntries[] = {
+    MenuEntry::SaveDictionary, MenuEntry::SaveDictionaryAs, MenuEntry::CloseDictionary, MenuEntry::DeleteDictionary,
+    MenuEntry::ImportDictionary, MenuEntry::Print, MenuEntry::Properties,
+};
+const Menu kDocumentMenus[] = {Menu::Edit, Menu::Dictionary, Menu::Window};
+const ToolbarButton kDocumentButtons[] = {
+    ToolbarButton::Save, ToolbarButton::Print, ToolbarButton::Test, ToolbarButton::AddLanguage,
+    ToolbarButton::Cut, ToolbarButton::Copy, ToolbarButton::Paste, ToolbarButton::Find,
+    ToolbarButton::Delete, ToolbarButton::Undo, ToolbarButton::Symbols,
+};
+
+// Where each editing state goes: a menu entry, a toolbar button, or both.
+struct EditStateTarget {
+    bool EditCommandStates::*state;
+    std::optional<MenuEntry> entry;
+    std::optional<ToolbarButton> button;
+};
+
+const EditStateTarget kEditStateTargets[] = {
+    {&EditCommandStates::test, MenuEntry::Test, ToolbarButton::Test},
+    {&EditCommandStates::find, MenuEntry::Find, ToolbarButton::Find},
+    {&EditCommandStates::selectAll, MenuEntry::SelectAll, std::nullopt},
+    {&EditCommandStates::undo, MenuEntry::Undo, std::nullopt},
+    {&EditCommandStates::undoButton, std::nullopt, ToolbarButton::Undo},
+    {&EditCommandStates::deleteEntries, MenuEntry::Delete, ToolbarButton::Delete},
+    {&EditCommandStates::copySpecial, MenuEntry::CopySpecial, std::nullopt},
+    {&EditCommandStates::cut, MenuEntry::Cut, ToolbarButton::Cut},
+    {&EditCommandStates::copy, MenuEntry::Copy, ToolbarButton::Copy},
+    {&EditCommandStates::addLanguage, MenuEntry::AddLanguage, ToolbarButton::AddLanguage},
+    {&EditCommandStates::symbols, std::nullopt, ToolbarButton::Symbols},
+};
+
+const std::pair<bool ColumnCommandStates::*, MenuEntry> kColumnStateTargets[] = {
+    {&ColumnCommandStates::addLanguage, MenuEntry::AddLanguage},
+    {&ColumnCommandStates::renameLanguage, MenuEntry::RenameLanguage},
+    {&ColumnCommandStates::deleteLanguage, MenuEntry::DeleteLanguage},
+    {&ColumnCommandStates::sortAZ, MenuEntry::SortAZ},
+    {&ColumnCommandStates::sortZA, MenuEntry::SortZA},
+};
+
+QString name(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+frmMain *MainWindow()
+{
+    return g_mainWindow;
+}
+
+frmMain::frmMain()
+{
+    g_mainWindow = this;
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Wordfolio"));
+    setWindowIcon(ToolbarIcons::forKey(QStringLiteral("Test")));
+    resize(Twips::toPixels(9270), Twips::toPixels(7080));
+
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("MDIClient"));
+    m_mdi->setBackground(palette().brush(QPalette::Dark));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *sub) {
+        if (auto *dictionary = qobject_cast<frmDictionary *>(sub))
+            dictionary->SetActivation();
+    });
+
+    createMenus();
+    createToolbars();
+    createStatusBar();
+    routeCommands();
+    EnableDocumentCommands(false);
+    SetAPL();
+}
+
+frmMain::~frmMain()
+{
+    if (g_mainWindow == this)
+        g_mainWindow = nullptr;
+}
+
+QMenu *frmMain::addMenu(Menu which, bool inMenuBar)
+{
+    auto *m = new QMenu(this);
+    const QString menuName = name(kMenus[at(which)].name);
+    m->setObjectName(menuName);
+    m->menuAction()->setObjectName(menuName);
+    if (inMenuBar)
+        menuBar()->addMenu(m);
+    m_menus[at(which)] = m;
+    return m;
+}
+
+QAction *frmMain::addEntry(QMenu *menu, MenuEntry which, const QKeySequence &shortcut)
+{
+    auto *entry = new QAction(this);
+    entry->setObjectName(name(kEntries[at(which)].name));
+    if (!shortcut.isEmpty()) {
+        entry->setShortcut(shortcut);
+        // Entry boxes leave these keys to the window (see WordBox), so the commands get them.
+        entry->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (menu)
+        menu->addAction(entry);
+    m_entries[at(which)] = entry;
+    return entry;
+}
+
+void frmMain::createMenus()
+{
+    QMenu *file = addMenu(Menu::File, true);
+    addEntry(file, MenuEntry::NewDictionary, QKeySequence(Qt::CTRL | Qt::Key_N));
+    addEntry(file, MenuEntry::OpenDictionary, QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->addSeparator();
+    addEntry(file, MenuEntry::CloseDictionary);
+    addEntry(file, MenuEntry::DeleteDictionary);
+    file->addSeparator();
+    addEntry(file, MenuEntry::SaveDictionary, QKeySequence(Qt::CTRL | Qt::Key_S));
+    addEntry(file, MenuEntry::SaveDictionaryAs, QKeySequence(Qt::Key_F12));
+    file->addSeparator();
+    addEntry(file, MenuEntry::ImportDictionary);
+    file->addSeparator();
+    addEntry(file, MenuEntry::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addSeparator();
+    addEntry(file, MenuEntry::Properties);
+    m_recentSeparator = file->addSeparator();
+    m_recentSeparator->setObjectName(QStringLiteral("mnuBar2"));
+    m_recentSeparator->setVisible(false);
+    for (int i = 0; i < int(m_recentEntries.size()); ++i) {
+        auto *entry = new QAction(this);
+        entry->setObjectName(QStringLiteral("mnuRecentFiles_%1").arg(i));
+        entry->setVisible(false);
+        file->addAction(entry);
+        m_recentEntries[i] = entry;
+    }
+    file->addSeparator();
+    addEntry(file, MenuEntry::Exit);
+
+    QMenu *edit = addMenu(Menu::Edit, true);
+    addEntry(edit, MenuEntry::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    edit->addSeparator();
+    addEntry(edit, MenuEntry::Cut, QKeySequence(Qt::CTRL | Qt::Key_X));
+    addEntry(edit, MenuEntry::Copy, QKeySequence(Qt::CTRL | Qt::Key_C));
+    addEntry(edit, MenuEntry::CopySpecial);
+    addEntry(edit, MenuEntry::Paste, QKeySequence(Qt::CTRL | Qt::Key_V));
+    edit->addSeparator();
+    addEntry(edit, MenuEntry::Delete, QKeySequence(Qt::Key_Delete));
+    addEntry(edit, MenuEntry::SelectAll, QKeySequence(Qt::CTRL | Qt::Key_A));
+    edit->addSeparator();
+    addEntry(edit, MenuEntry::Find, QKeySequence(Qt::CTRL | Qt::Key_F));
+
+    QMenu *view = addMenu(Menu::View, true);
+    addEntry(view, MenuEntry::Toolbars);
+    view->addSeparator();
+    addEntry(view, MenuEntry::Options);
+
+    QMenu *dictionary = addMenu(Menu::Dictionary, true);
+    addEntry(dictionary, MenuEntry::AddLanguageMenu);
+    dictionary->addSeparator();
+    addEntry(dictionary, MenuEntry::Test, QKeySequence(Qt::CTRL | Qt::Key_T));
+
+    QMenu *plugIns = addMenu(Menu::PlugIns, true);
+    plugIns->setTitle(QStringLiteral("&Plug-Ins"));
+
+    QMenu *window = addMenu(Menu::Window, true);
+    addEntry(window, MenuEntry::TileHorizantally);
+    addEntry(window, MenuEntry::TileVertically);
+    addEntry(window, MenuEntry::Cascade);
+    addEntry(window, MenuEntry::ArrangeIcons);
+
+    QMenu *help = addMenu(Menu::Help, true);
+    addEntry(help, MenuEntry::HelpTopics, QKeySequence(Qt::Key_F1));
+    addEntry(help, MenuEntry::Tour);
+    addEntry(help, MenuEntry::Tips);
+    help->addSeparator();
+    addEntry(help, MenuEntry::About);
+
+    // Pop-up menus, never in the menu bar.
+    QMenu *symbols = addMenu(Menu::Symbols, false);
+    symbols->addSeparator();
+    addEntry(symbols, MenuEntry::EditSymbols);
+    QMenu *column = addMenu(Menu::Column, false);
+    addEntry(column, MenuEntry::AddLanguage);
+    addEntry(column, MenuEntry::RenameLanguage);
+    addEntry(column, MenuEntry::DeleteLanguage);
+    column->addSeparator();
+    addEntry(column, MenuEntry::SortAZ);
+    addEntry(column, MenuEntry::SortZA);
+
+    for (Menu hidden : {Menu::PlugIns, Menu::Symbols, Menu::Column})
+        menu(hidden)->menuAction()->setVisible(false);
+
+    // The shortcuts must work while the menus are hidden too, so the window carries every entry.
+    for (QMenu *m : m_menus)
+        addAction(m->menuAction());
+    for (QAction *entry : m_entries)
+        addAction(entry);
+    for (QAction *entry : m_recentEntries)
+        addAction(entry);
+    addAction(m_recentSeparator);
+
+    connect(file, &QMenu::aboutToShow, this, [this] {
+        action(MenuEntry::DeleteDictionary)
+            ->setEnabled(Documents().OpenCount() != 0 && !Documents().active().path.isEmpty());
+    });
+    connect(edit, &QMenu::aboutToShow, this, [this] { action(MenuEntry::Paste)->setEnabled(!Clipboard::text().isEmpty()); });
+    connect(window, &QMenu::aboutToShow, this, &frmMain::rebuildWindowMenu);
+}
+
+void frmMain::createToolbars()
+{
+    QList<QAction *> positions[2];
+    for (int t = 0; t < 2; ++t) {
+        auto *bar = new QToolBar(this);
+        bar->setObjectName(QStringLiteral("Toolbar_%1").arg(t));
+        bar->setMovable(false);
+        bar->setIconSize(QSize(22, 22));
+        addToolBar(Qt::TopToolBarArea, bar);
+        if (t == 0)
+            addToolBarBreak(Qt::TopToolBarArea);
+        m_toolbars[t] = bar;
+        positions[t] = QList<QAction *>(kButtonPositions[t], nullptr);
+    }
+    for (const ButtonInfo &b : kButtons) {
+        QToolBar *bar = m_toolbars[b.toolbar];
+        // Separators stand between groups; the leading one of each toolbar is not drawn.
+        if (b.number > 2 && !positions[b.toolbar][b.number - 2])
+            bar->addSeparator();
+        QAction *button = bar->addAction(ToolbarIcons::forKey(name(b.key)), QString());
+        button->setObjectName(QStringLiteral("Toolbar_%1_%2").arg(b.toolbar).arg(name(b.key)));
+        positions[b.toolbar][b.number - 1] = button;
+        m_buttonActions[at(b.button)] = button;
+    }
+    for (int t = 0; t < 2; ++t)
+        m_toolbars[t]->setVisible(true);
+}
+
+void frmMain::createStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setSizeGripEnabled(true);
+    const int widths[3] = {5000, 1440, 2000};
+    for (int i = 0; i < 3; ++i) {
+        auto *panel = new QLabel(bar);
+        panel->setObjectName(QStringLiteral("Panel_%1").arg(i + 1));
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setFixedWidth(Twips::toPixels(widths[i]));
+        panel->setContentsMargins(4, 0, 4, 0);
+        bar->addWidget(panel);
+        m_panels[i] = panel;
+    }
+}
+
+void frmMain::routeCommands()
+{
+    auto route = [this](MenuEntry entry, auto handler) { connect(action(entry), &QAction::triggered, this, handler); };
+    auto routeButton = [this](ToolbarButton b, auto handler) { connect(button(b), &QAction::triggered, this, handler); };
+    // A document command runs on the active dictionary window, found once here; without one it
+    // does nothing.
+    auto onActive = [this](void (*routine)(frmDictionary &)) {
+        return [this, routine] {
+            if (frmDictionary *window = dictionaryForCommand())
+                routine(*window);
+        };
+    };
+
+    route(MenuEntry::NewDictionary, [this] { NewDictionaryCommand(*this); });
+    route(MenuEntry::OpenDictionary, [this] { OpenDictionary(*this); });
+    route(MenuEntry::CloseDictionary, onActive(CloseDictionaryCommand));
+    route(MenuEntry::DeleteDictionary, onActive(DeleteDictionaryCommand));
+    route(MenuEntry::SaveDictionary, onActive(SaveDictionary));
+    route(MenuEntry::SaveDictionaryAs, onActive(SaveDictionaryAs));
+    route(MenuEntry::ImportDictionary, onActive(ImportDictionary));
+    route(MenuEntry::Exit, [this] { close(); });
+    route(MenuEntry::TileHorizantally, [this] { tile(Qt::Horizontal); });
+    route(MenuEntry::TileVertically, [this] { tile(Qt::Vertical); });
+    route(MenuEntry::Cascade, [this] { m_mdi->cascadeSubWindows(); });
+    route(MenuEntry::ArrangeIcons, [this] { arrangeIcons(); });
+    route(MenuEntry::Tour, [] { StartTour(); });
+    route(MenuEntry::Undo, onActive(UndoLastChange));
+    route(MenuEntry::Cut, onActive(CutSelection));
+    route(MenuEntry::Copy, onActive(CopyWords));
+    route(MenuEntry::CopySpecial, onActive(CopyWordsAsText));
+    route(MenuEntry::Paste, onActive(PasteWords));
+    route(MenuEntry::Delete, onActive(DeleteSelectedEntries));
+    route(MenuEntry::SelectAll, onActive(SelectAllEntries));
+    route(MenuEntry::AddLanguageMenu, onActive(AddLanguageAtEnd));
+    route(MenuEntry::AddLanguage, onActive(AddLanguage));
+    route(MenuEntry::RenameLanguage, onActive(RenameLanguage));
+    route(MenuEntry::DeleteLanguage, onActive(DeleteLanguage));
+    route(MenuEntry::SortAZ, onActive([](frmDictionary &window) { SortByColumn(window, true); }));
+    route(MenuEntry::SortZA, onActive([](frmDictionary &window) { SortByColumn(window, false); }));
+
+    routeButton(ToolbarButton::New, [this] { NewDictionaryCommand(*this); });
+    routeButton(ToolbarButton::Open, [this] {
+        App().PendingPath.clear();
+        OpenDictionary(*this);
+    });
+    routeButton(ToolbarButton::Save, onActive(SaveDictionary));
+    routeButton(ToolbarButton::AddLanguage, onActive(AddLanguageAtEnd));
+    routeButton(ToolbarButton::Cut, onActive(CutSelection));
+    routeButton(ToolbarButton::Copy, onActive(CopyWords));
+    routeButton(ToolbarButton::Paste, onActive(PasteWords));
+    routeButton(ToolbarButton::Delete, onActive(DeleteSelectedEntries));
+    routeButton(ToolbarButton::Undo, onActive(UndoLastChange));
+}
+
+frmDictionary *frmMain::dictionaryForCommand() const
+{
+    frmDictionary *window = activeDictionary();
+    if (window && window->slot() != Documents().ActiveSlot) {
+        // Activation keeps the two in step; should they ever differ, the window the user sees
+        // is the one acted on.
+        qWarning("active dictionary window %d and active slot %d differ", window->slot(), Documents().ActiveSlot);
+        Documents().ActiveSlot = window->slot();
+    }
+    return window;
+}
+
+void frmMain::SetAPL()
+{
+    const MenuTextsRecord &menuTexts = MenuTexts::active();
+    for (const MenuInfo &m : kMenus) {
+        if (m.caption)
+            menu(m.menu)->setTitle(menuTexts.*m.caption);
+    }
+    for (const EntryInfo &e : kEntries)
+        action(e.entry)->setText(menuTexts.*e.caption);
+    const MainTextsRecord &mainTexts = MainTexts::active();
+    for (const ButtonInfo &b : kButtons) {
+        QAction *entry = button(b.button);
+        entry->setText(mainTexts.*b.tip);
+        entry->setToolTip(mainTexts.*b.tip);
+    }
+    showUserName();
+    setPanelText(3, mainTexts.helpHint);
+}
+
+void frmMain::showUserName()
+{
+    setPanelText(1, MainTexts::active().usedBy + QLatin1Char(' ') + App().UserName);
+}
+
+void frmMain::applyEditCommandStates(const EditCommandStates &states)
+{
+    for (const EditStateTarget &target : kEditStateTargets) {
+        const bool enabled = states.*target.state;
+        if (target.entry)
+            action(*target.entry)->setEnabled(enabled);
+        if (target.button)
+            button(*target.button)->setEnabled(enabled);
+    }
+}
+
+void frmMain::applyColumnCommandStates(const ColumnCommandStates &states)
+{
+    for (const auto &[state, entry] : kColumnStateTargets)
+        action(entry)->setEnabled(states.*state);
+}
+
+void frmMain::popUpMenu(PopupMenu which, const QPoint &globalPosition)
+{
+    switch (which) {
+    case PopupMenu::Edit:
+        return menu(Menu::Edit)->popup(globalPosition);
+    case PopupMenu::Column:
+        return menu(Menu::Column)->popup(globalPosition);
+    case PopupMenu::Symbols:
+        return menu(Menu::Symbols)->popup(globalPosition);
+    }
+}
+
+void frmMain::EnableDocumentCommands(bool enabled)
+{
+    for (MenuEntry entry : kDocumentEntries)
+        action(entry)->setEnabled(enabled);
+    for (Menu m : kDocumentMenus)
+        menu(m)->menuAction()->setVisible(enabled);
+    for (ToolbarButton b : kDocumentButtons)
+        button(b)->setEnabled(enabled);
+}
+
+void frmMain::EnableMainWindow(bool enabled)
+{
+    for (Menu m : {Menu::File, Menu::Edit, Menu::View, Menu::Dictionary, Menu::PlugIns, Menu::Window, Menu::Help})
+        menu(m)->menuAction()->setEnabled(enabled);
+    setEnabled(enabled);
+}
+
+QAction *frmMain::action(MenuEntry entry) const
+{
+    return m_entries[at(entry)];
+}
+
+QAction *frmMain::button(ToolbarButton b) const
+{
+    return m_buttonActions[at(b)];
+}
+
+QMenu *frmMain::menu(Menu m) const
+{
+    return m_menus[at(m)];
+}
+
+QAction *frmMain::recentFileEntry(int index) const
+{
+    return index >= 0 && index < int(m_recentEntries.size()) ? m_recentEntries[index] : nullptr;
+}
+
+QAction *frmMain::toolbarButton(int t, int number) const
+{
+    for (const ButtonInfo &b : kButtons) {
+        if (b.toolbar == t && b.number == number)
+            return button(b.button);
+    }
+    return nullptr;
+}
+
+QToolBar *frmMain::toolbar(int index) const
+{
+    return (index == 0 || index == 1) ? m_toolbars[index] : nullptr;
+}
+
+frmDictionary *frmMain::activeDictionary() const
+{
+    // The current sub-window stays the active one while another program has the focus.
+    return qobject_cast<frmDictionary *>(m_mdi->currentSubWindow());
+}
+
+QList<frmDictionary *> frmMain::dictionaries() const
+{
+    QList<frmDictionary *> list;
+    for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto *dictionary = qobject_cast<frmDictionary *>(sub))
+            list.append(dictionary);
+    }
+    return list;
+}
+
+void frmMain::setPanelText(int panel, const QString &text)
+{
+    if (panel >= 1 && panel <= 3)
+        m_panels[panel - 1]->setText(text);
+}
+
+QString frmMain::panelText(int panel) const
+{
+    return (panel >= 1 && panel <= 3) ? m_panels[panel - 1]->text() : QString();
+}
+
+QString frmMain::chooseFile(FileChoice choice, const QString &filter)
+{
+    const QString start = QDir(App().DefaultDir).filePath(m_dialogFileName);
+    const QString chosen = choice == FileChoice::Open ? FileDialog::getOpenFileName(this, QString(), start, filter)
+                                                      : FileDialog::getSaveFileName(this, QString(), start, filter);
+    if (!chosen.isEmpty())
+        m_dialogFileName = QFileInfo(chosen).fileName();
+    return chosen;
+}
+
+void frmMain::addDictionaryWindow(frmDictionary *window)
+{
+    m_mdi->addSubWindow(window);
+    window->showAsStored();
+    m_mdi->setActiveSubWindow(window);
+}
+
+void frmMain::AddRecentFile(const QString &path)
+{
+    ::AddRecentFile(path);
+}
+
+void frmMain::ShowRecentFiles()
+{
+    ::ShowRecentFiles();
+}
+
+void frmMain::placeFromSettings()
+{
+    const float top = Settings::Top.toSingle();
+    const float left = Settings::Left.toSingle();
+    const float height = Settings::Height.toSingle();
+    const float width = Settings::Width.toSingle();
+    m_windowState = Settings::WindowState.toInt16();
+    move(Twips::toPixels(left), Twips::toPixels(top));
+    resize(std::max(Twips::toPixels(width), 200), std::max(Twips::toPixels(height), 150));
+}
+
+void frmMain::showAsStored()
+{
+    switch (m_windowState) {
+    case 0:
+        showNormal();
+        break;
+    case 1:
+        showMinimized();
+        break;
+    default:
+        showMaximized();
+        break;
+    }
+}
+
+
+namespace {
+
+// Child windows that take part in tiling: shown and not minimised.
+QList<QMdiSubWindow *> tileable(QMdiArea *mdi)
+{
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *sub : mdi->subWindowList(QMdiArea::StackingOrder)) {
+        if (sub->isVisible() && !sub->isMinimized())
+            windows.append(sub);
+    }
+    std::reverse(windows.begin(), windows.end()); // the active window first
+    return windows;
+}
+
+} // namespace
+
+// Horizontal tiling stacks the windows one above the other in full width, vertical tiling
+// puts them side by side in full height.
+void frmMain::tile(Qt::Orientation bands)
+{
+    const QList<QMdiSubWindow *> windows = tileable(m_mdi);
+    if (windows.isEmpty())
+        return;
+    const QRect area = m_mdi->viewport()->rect();
+    const int n = int(windows.size());
+    const int length = bands == Qt::Horizontal ? area.height() : area.width();
+    for (int i = 0; i < n; ++i) {
+        windows[i]->showNormal();
+        const int start = length * i / n;
+        const int end = length * (i + 1) / n;
+        if (bands == Qt::Horizontal)
+            windows[i]->setGeometry(0, start, area.width(), end - start);
+        else
+            windows[i]->setGeometry(start, 0, end - start, area.height());
+    }
+}
+
+void frmMain::arrangeIcons()
+{
+    const QRect area = m_mdi->viewport()->rect();
+    int x = 0;
+    int y = area.bottom();
+    for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized())
+            continue;
+        const QSize size = sub->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            y -= size.height();
+        }
+        sub->move(x, y - size.height() + 1);
+        x += size.width();
+    }
+}
+
+void frmMain::rebuildWindowMenu()
+{
+    QMenu *window = menu(Menu::Window);
+    qDeleteAll(m_windowListActions);
+    m_windowListActions.clear();
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    m_windowListActions.append(window->addSeparator());
+    int number = 0;
+    for (QMdiSubWindow *sub : windows) {
+        ++number;
+        QAction *entry = window->addAction(QStringLiteral("&%1 %2").arg(number).arg(sub->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(sub == m_mdi->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+        m_windowListActions.append(entry);
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // Every dictionary window asks about its own unsaved changes; one Cancel stops the exit,
+    // and the windows closed before it stay closed.
+    for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    writeSettingsAtExit();
+    event->accept();
+    // End the run now; other windows (the find dialog) are not closed one by one.
+    QCoreApplication::quit();
+}
+
+void frmMain::writeSettingsAtExit()
+{
+    // Each write goes on when the one before it failed.
+    const Qt::WindowStates state = windowState();
+    const bool minimised = state.testFlag(Qt::WindowMinimized);
+    const bool maximised = state.testFlag(Qt::WindowMaximized) || state.testFlag(Qt::WindowFullScreen);
+    if (!minimised && !maximised) {
+        Settings::Top.writeNumber(Twips::fromPixels(y()));
+        Settings::Left.writeNumber(Twips::fromPixels(x()));
+        Settings::Height.writeNumber(Twips::fromPixels(height()));
+        Settings::Width.writeNumber(Twips::fromPixels(width()));
+    }
+    if (!minimised)
+        Settings::WindowState.writeNumber(maximised ? 2 : 0);
+    Settings::DefaultDir.write(App().DefaultDir);
+    SaveSymbols();
+    SaveRecentFiles();
+}
