@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/DesktopOpener.h"
 #include "document/AppState.h"
+#include "language/InterfaceLanguage.h"
 #include "shell/ui/frmMain.h"
 #include "shell/ui/frmOptions.h"
 #include "shell/ui/frmSelectFile.h"
