@@ -11,7 +11,9 @@
 #include "document/ui/frmInp.h"
 #include "document/ui/LanguageCommands.h"
 #include "document/VcbFormat.h"
+#include "document/ui/PrintDictionary.h"
 #include "language/TextTables.h"
+#include "platform/ui/Printer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/ui/FileDialog.h"
@@ -20,6 +22,7 @@
 #include "shell/ui/Main.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -262,6 +265,23 @@ void BM_CopyAndPasteEntries(benchmark::State &state)
 }
 BENCHMARK(BM_CopyAndPasteEntries)->Unit(benchmark::kMillisecond);
 
+// Every entry printed into a PDF file through the print dialog, progress bar and all; ten
+// languages wrap to four lines an entry on A4.
+void BM_PrintToPdf(benchmark::State &state)
+{
+    frmDictionary *window = openFull();
+    const QString pdf = g_dir->filePath(QStringLiteral("print.pdf"));
+    for (auto _ : state) {
+        PrintDialog::queueAnswer({true, pdf});
+        if (DictionaryPrint::PrintDictionary(*window, MainWindow(), {}) != DictionaryPrint::Result::Printed)
+            state.SkipWithError("printing failed");
+    }
+    state.counters["entries"] = window->model()->entryCount();
+    state.counters["PDF MB"] = double(QFileInfo(pdf).size()) / 1e6;
+    closeAll();
+}
+BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -276,6 +296,7 @@ int main(int argc, char **argv)
     ProgramFolder::setOverride(dir.path());
     MessageBox::setTestMode(true);
     FileDialog::setTestMode(true);
+    PrintDialog::setTestMode(true);
     Settings::UserName.write(QStringLiteral("bench"));
     Settings::DWindowState.write(QStringLiteral("2"));
     Main({QStringLiteral("missing.vcb")});

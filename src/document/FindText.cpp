@@ -2,26 +2,24 @@
 
 #include "document/DictionaryModel.h"
 
+#include <QStringMatcher>
+
 #include <algorithm>
 
 namespace FindText {
-
-bool wordMatches(const QString &word, const QString &text)
-{
-    return !text.isEmpty() && word.contains(text, Qt::CaseInsensitive);
-}
 
 int nextMatch(const DictionaryModel &model, int after, const QString &text)
 {
     if (text.isEmpty())
         return 0;
+    const QStringMatcher matcher(text, Qt::CaseInsensitive);
     const QList<QStringList> &entries = model.entries();
     const int columns = model.columnCount();
     for (qsizetype row = std::max(after, 0); row < entries.size(); ++row) {
         const QStringList &cells = entries.at(row);
         const qsizetype last = std::min<qsizetype>(columns, cells.size());
         for (qsizetype column = 1; column < last; ++column) {
-            if (cells.at(column).contains(text, Qt::CaseInsensitive))
+            if (matcher.indexIn(cells.at(column)) >= 0)
                 return int(row) + 1;
         }
     }

@@ -17,9 +17,6 @@ namespace FindText {
 // when no entry after it does (also for an empty text, and when `after` lies past the end).
 int nextMatch(const DictionaryModel &model, int after, const QString &text);
 
-// True when the word contains the text by the rule above.
-bool wordMatches(const QString &word, const QString &text);
-
 // The find dialog's search: the text and the position of the entry where the last search
 // stopped. A new text starts again from the top; after the last match a search reports none
 // and the next one starts from the top again.

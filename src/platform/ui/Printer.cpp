@@ -144,8 +144,21 @@ void Printer::printLine(const QString &text)
 {
     if (!m_painter || m_failed)
         return;
-    if (!text.isEmpty())
-        m_painter->drawText(QPointF(0, m_y + m_ascent), text);
+    // Blanks cost as much as letters on the way into the printer's document; runs of two or
+    // more of them are skipped by placing the next text at its column (the font is fixed-pitch).
+    const qsizetype length = text.size();
+    qsizetype start = 0;
+    while (start < length) {
+        while (start < length && text.at(start) == QLatin1Char(' '))
+            ++start;
+        qsizetype end = start;
+        while (end < length && !(text.at(end) == QLatin1Char(' ')
+                                 && (end + 1 == length || text.at(end + 1) == QLatin1Char(' '))))
+            ++end;
+        if (end > start)
+            m_painter->drawText(QPointF(start * m_charWidth, m_y + m_ascent), text.mid(start, end - start));
+        start = end;
+    }
     m_y += m_lineHeight;
 }
 
