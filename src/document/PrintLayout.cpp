@@ -3,6 +3,7 @@
 #include "document/DictionaryModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace PrintLayout {
 
@@ -39,6 +40,15 @@ QString line(const QStringList &cells)
     for (int column = 0; column < cells.size(); ++column)
         text += cellField(cells, column);
     return text;
+}
+
+double fittingFontSize(int lineLength, int charactersAtFontSize)
+{
+    if (lineLength <= charactersAtFontSize || lineLength <= 0)
+        return FontSize;
+    // Character widths of a fixed-pitch font grow with its size.
+    const double exact = FontSize * charactersAtFontSize / lineLength;
+    return std::clamp(std::floor(exact * 2) / 2, SmallestFontSize, FontSize);
 }
 
 int lineLength(int columnCount)

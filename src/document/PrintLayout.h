@@ -14,15 +14,21 @@ class DictionaryModel;
 // followed by one entry line per printed entry.
 //
 // With many languages such a line is wider than the paper (ten languages give 316 characters).
-// Rather than shrinking the fixed-pitch font into illegibility or losing the words past the
-// margin, a line that does not fit is wrapped at field boundaries: as many language fields as
-// fit stay on the first line, the rest follow on continuation lines indented past the page
-// field, so every word stays under its heading's position in the block. An entry's lines are
-// never split across two pages.
+// No word is lost past the margin: the 10-point font first shrinks, down to 8 points, until the
+// line fits (three languages on A4); a line that still does not fit is wrapped at field
+// boundaries: as many language fields as fit stay on the first line, the rest follow on
+// continuation lines indented past the page field, the heading wrapped the same way so every
+// word stands under its language's name. An entry's lines are never split across two pages.
 namespace PrintLayout {
 
 constexpr int PageFieldWidth = 5;
 constexpr int WordFieldWidth = 30;
+constexpr double FontSize = 10;
+constexpr double SmallestFontSize = 8;
+
+// The font size (in steps of half a point, from FontSize down to SmallestFontSize) at which a
+// line of lineLength characters fits, given how many characters fit at FontSize.
+double fittingFontSize(int lineLength, int charactersAtFontSize);
 
 struct Line {
     QString text;

@@ -169,6 +169,25 @@ private Q_SLOTS:
         QCOMPARE(PrintLayout::wrap(cells, 10).size(), 10);
     }
 
+    void fontShrinksToEightPointsAtMost_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("fitting"); // characters a line holds at 10 points
+        QTest::addColumn<double>("size");
+        QTest::newRow("fits") << 68 << 89 << 10.0;
+        QTest::newRow("exactly") << 89 << 89 << 10.0;
+        QTest::newRow("three languages on A4") << 99 << 89 << 8.5;
+        QTest::newRow("ten languages: smallest, then wrapped") << 316 << 89 << 8.0;
+    }
+
+    void fontShrinksToEightPointsAtMost()
+    {
+        QFETCH(int, length);
+        QFETCH(int, fitting);
+        QFETCH(double, size);
+        QCOMPARE(PrintLayout::fittingFontSize(length, fitting), size);
+    }
+
     void pagesKeepAnEntryTogether()
     {
         const auto block = [](int lines) {

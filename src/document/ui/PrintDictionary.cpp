@@ -91,8 +91,12 @@ bool printOnto(QPrinter &printer, frmDictionary &window, const StatusText &statu
         printer.setCopyCount(1);
 
     Printer out(printer);
-    if (!out.begin(QStringLiteral("Courier New"), 10))
+    if (!out.begin(QStringLiteral("Courier New"), PrintLayout::FontSize))
         return false;
+    const double size = PrintLayout::fittingFontSize(PrintLayout::lineLength(window.model()->columnCount()),
+                                                     out.charactersPerLine());
+    if (size != PrintLayout::FontSize)
+        out.setPointSize(size);
     const QList<PrintLayout::Page> pages =
         PrintLayout::pages(PrintLayout::blocks(*window.model(), rows, out.charactersPerLine()), out.linesPerPage());
 

@@ -25,7 +25,7 @@ enum Value { FileName, FilePath, WordCount, LanguageCount, LastSaved };
 } // namespace
 
 frmProperties::frmProperties(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmProperties"));
     setModal(true);
@@ -130,8 +130,10 @@ void frmProperties::fill(const DictionaryProperties &properties)
     m_values[WordCount]->setText(properties.wordCount);
     m_values[LanguageCount]->setText(properties.languageCount);
     m_values[LastSaved]->setText(properties.lastSavedBy);
-    for (QLineEdit *box : m_values)
+    for (QLineEdit *box : m_values) {
         box->setCursorPosition(0);
+        box->setToolTip(box->text()); // a long path does not fit its box
+    }
 }
 
 void ShowDictionaryProperties(frmDictionary &window, QWidget *owner)

@@ -30,7 +30,7 @@ QString withoutMnemonic(QString text)
 } // namespace
 
 frmSearch::frmSearch(QWidget *owner, ActiveWindow activeWindow, StatusText statusText)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_activeWindow(std::move(activeWindow))
     , m_statusText(std::move(statusText))
 {

@@ -110,14 +110,26 @@ bool Printer::begin(const QString &family, qreal pointSize)
     if (!QFontInfo(m_font).fixedPitch())
         m_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     m_font.setPointSizeF(pointSize);
-    m_painter->setFont(m_font);
+    applyFont();
+    m_y = 0;
+    return true;
+}
 
+void Printer::setPointSize(qreal pointSize)
+{
+    m_font.setPointSizeF(pointSize);
+    applyFont();
+}
+
+void Printer::applyFont()
+{
+    if (!m_painter)
+        return;
+    m_painter->setFont(m_font);
     const QFontMetricsF metrics(m_font, &m_printer);
     m_lineHeight = std::max(metrics.lineSpacing(), 1.0);
     m_ascent = metrics.ascent();
     m_charWidth = std::max(metrics.horizontalAdvance(QLatin1Char('M')), 1.0);
-    m_y = 0;
-    return true;
 }
 
 int Printer::charactersPerLine() const

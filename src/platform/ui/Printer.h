@@ -54,8 +54,9 @@ public:
     // Whole characters a line holds, and lines a page holds, in the regular font.
     int charactersPerLine() const;
     int linesPerPage() const;
-    // The font the lines are printed in.
+    // The font the lines are printed in, and a new size for it (from the next line on).
     QFont font() const { return m_font; }
+    void setPointSize(qreal pointSize);
 
     void setBold(bool bold);
     void printLine(const QString &text);
@@ -69,6 +70,8 @@ public:
     QPrinter &printer() const { return m_printer; }
 
 private:
+    void applyFont();
+
     QPrinter &m_printer;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
