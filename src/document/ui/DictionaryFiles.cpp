@@ -144,7 +144,7 @@ void OpenDictionary(DocumentHost &host)
         window->Divide();
         busy.setMainWindowEnabled(true);
         window->setBusy(false);
-        slot.changed = false;
+        window->setChanged(false);
         // A partly read file keeps its caption but has no file, so a plain Save never
         // overwrites it with less than it held.
         if (!complete) {
@@ -207,7 +207,7 @@ void ImportDictionary(frmDictionary &target)
             const int added = model->appendEntries(read.entries);
             finishProgress(window, added);
             if (added > 0)
-                slot.changed = true;
+                window->setChanged(true);
             if (read.status == VcbStatus::EntryLimit || added < read.entries.size()) {
                 message = MessageTexts::active().maximumWords;
                 notice = true;
@@ -249,7 +249,7 @@ void SaveDictionary(frmDictionary &target)
             slot.path = app.PendingPath;
             app.PendingPath.clear();
             window->Divide();
-            slot.changed = false;
+            window->setChanged(false);
             saved = true;
         }
     }

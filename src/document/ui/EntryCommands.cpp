@@ -51,15 +51,11 @@ void DeleteSelectedEntries(frmDictionary &target)
     {
         LongOperation working(window->host());
         const QList<int> rows = selectedRows(window);
-        window->list()->hide();
-        QList<RemovedEntry> removed = model->removeEntries(rows);
-        DocumentSlot &slot = Documents().slot(window->slot());
-        window->setCurrentEntry(model->entryCount() - 1);
-        window->refillBoxes();
-        slot.changed = true;
-        window->list()->show();
-        slot.undo = Undo::EntriesDeleted{std::move(removed)};
-        UpdateEditCommands(*window);
+        window->changeInBulk([window, &rows](DictionaryModel &entries) -> std::optional<UndoRecord> {
+            QList<RemovedEntry> removed = entries.removeEntries(rows);
+            window->setCurrentEntry(entries.entryCount() - 1);
+            return Undo::EntriesDeleted{std::move(removed)};
+        });
     }
     window->list()->setFocus();
 }
@@ -87,37 +83,31 @@ void UndoLastChange(frmDictionary &target)
     DocumentSlot &slot = Documents().slot(window->slot());
     if (undoKind(slot.undo) == Undo::KindNone)
         return;
-    DictionaryModel *model = window->model();
-    {
-        LongOperation working(window->host());
-        window->list()->hide();
-        std::visit(
-            [window, model](const auto &record) {
-                using Record = std::decay_t<decltype(record)>;
-                if constexpr (std::is_same_v<Record, Undo::EntriesDeleted>) {
-                    model->restoreEntries(record.entries);
-                    window->refillBoxes();
-                } else if constexpr (std::is_same_v<Record, Undo::EntryAdded>) {
-                    model->removeEntries({record.row});
-                    if (window->currentEntry() >= model->entryCount())
-                        window->setCurrentEntry(model->entryCount() - 1);
-                    window->refillBoxes();
-                } else if constexpr (std::is_same_v<Record, Undo::LanguageDeleted>) {
-                    model->restoreLanguage(record.language);
-                    window->refillBoxes();
-                    window->Divide();
-                } else if constexpr (std::is_same_v<Record, Undo::LanguageAdded>) {
-                    model->removeLanguage(record.column);
-                    window->refillBoxes();
-                    window->Divide();
-                }
-            },
-            slot.undo);
-        slot.undo = Undo::None{};
-        UpdateEditCommands(*window);
-        slot.changed = true;
-        window->list()->show();
-    }
+    const int kind = undoKind(slot.undo);
+    const bool languages = kind == Undo::KindLanguageDeleted || kind == Undo::KindLanguageAdded;
+    const UndoRecord record = std::move(slot.undo);
+    LongOperation working(window->host());
+    window->changeInBulk(
+        [window, &record](DictionaryModel &model) -> std::optional<UndoRecord> {
+            std::visit(
+                [window, &model](const auto &undone) {
+                    using Record = std::decay_t<decltype(undone)>;
+                    if constexpr (std::is_same_v<Record, Undo::EntriesDeleted>) {
+                        model.restoreEntries(undone.entries);
+                    } else if constexpr (std::is_same_v<Record, Undo::EntryAdded>) {
+                        model.removeEntries({undone.row});
+                        if (window->currentEntry() >= model.entryCount())
+                            window->setCurrentEntry(model.entryCount() - 1);
+                    } else if constexpr (std::is_same_v<Record, Undo::LanguageDeleted>) {
+                        model.restoreLanguage(undone.language);
+                    } else if constexpr (std::is_same_v<Record, Undo::LanguageAdded>) {
+                        model.removeLanguage(undone.column);
+                    }
+                },
+                record);
+            return Undo::None{};
+        },
+        languages);
 }
 
 namespace {
@@ -195,7 +185,7 @@ void PasteWords(frmDictionary &target)
     const QList<QStringList> entries = ClipboardFormat::decodeEntries(text, model->columnCount());
     const int added = model->appendEntries(entries);
     if (added > 0)
-        Documents().slot(window->slot()).changed = true;
+        window->setChanged(true);
     if (added < entries.size())
         MessageBox::show(MessageTexts::active().maximumWords, QString(), MessageBox::Icon::Exclamation);
 }

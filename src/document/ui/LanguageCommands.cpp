@@ -1,7 +1,6 @@
 #include "document/ui/LanguageCommands.h"
 
 #include "document/DictionaryModel.h"
-#include "document/DocumentSlots.h"
 #include "document/EditingState.h"
 #include "document/ui/frmDictionary.h"
 #include "document/ui/frmInp.h"
@@ -9,7 +8,6 @@
 #include "language/TextTables.h"
 
 #include <QCollator>
-#include <QScopeGuard>
 #include <QTableView>
 
 namespace {
@@ -19,20 +17,18 @@ void addAfter(frmDictionary *window, int column)
     const QString name = ShowInputDialog(true, InputTexts::active().newLanguageTitle,
                                          InputTexts::active().newLanguagePrompt, QString(), window);
     LongOperation change(window->host(), QString(), true);
-    const auto update = qScopeGuard([window] { UpdateEditCommands(*window); });
-    if (name == QLatin1String(InputCancelled))
+    if (name == QLatin1String(InputCancelled)) {
+        UpdateEditCommands(*window);
         return;
-    DictionaryModel *model = window->model();
-    const int position = column + 1;
-    window->list()->hide();
-    if (model->insertLanguage(position, name, DictionaryTexts::active().newWord)) {
-        window->refillBoxes();
-        DocumentSlot &slot = Documents().slot(window->slot());
-        slot.changed = true;
-        slot.undo = Undo::LanguageAdded{position};
     }
-    window->Divide();
-    window->list()->show();
+    const int position = column + 1;
+    window->changeInBulk(
+        [&name, position](DictionaryModel &model) -> std::optional<UndoRecord> {
+            if (!model.insertLanguage(position, name, DictionaryTexts::active().newWord))
+                return std::nullopt;
+            return Undo::LanguageAdded{position};
+        },
+        true);
 }
 
 } // namespace
@@ -63,24 +59,22 @@ void RenameLanguage(frmDictionary &target)
                                          window->model()->header(column), window);
     if (name != QLatin1String(InputCancelled))
         window->model()->setHeader(column, name);
-    // Marked changed even when cancelled, as it always has been.
-    Documents().slot(window->slot()).changed = true;
+    // The dictionary counts as changed once Rename was chosen, also when the dialog was cancelled.
+    window->setChanged(true);
 }
 
 void DeleteLanguage(frmDictionary &target)
 {
     frmDictionary *window = &target;
     LongOperation change(window->host(), QString(), true);
-    const auto update = qScopeGuard([window] { UpdateEditCommands(*window); });
-    window->list()->hide();
-    if (std::optional<RemovedLanguage> removed = window->model()->removeLanguage(Editing().chosenColumn)) {
-        DocumentSlot &slot = Documents().slot(window->slot());
-        slot.undo = Undo::LanguageDeleted{std::move(*removed)};
-        window->refillBoxes();
-        slot.changed = true;
-    }
-    window->Divide();
-    window->list()->show();
+    window->changeInBulk(
+        [](DictionaryModel &model) -> std::optional<UndoRecord> {
+            std::optional<RemovedLanguage> removed = model.removeLanguage(Editing().chosenColumn);
+            if (!removed)
+                return std::nullopt;
+            return Undo::LanguageDeleted{std::move(*removed)};
+        },
+        true);
 }
 
 void SortByColumn(frmDictionary &target, bool ascending)
@@ -97,8 +91,7 @@ void SortByColumn(frmDictionary &target, bool ascending)
     window->model()->sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder, collator);
     if (shown.isValid())
         window->showEntry(shown.row());
-    DocumentSlot &slot = Documents().slot(window->slot());
-    slot.changed = true;
-    slot.undo = Undo::None{};
+    window->setChanged(true);
+    window->setUndoRecord(Undo::None{});
     UpdateEditCommands(*window);
 }

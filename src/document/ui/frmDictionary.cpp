@@ -292,6 +292,37 @@ void frmDictionary::setCurrentEntry(int row)
     m_currentEntry = row;
 }
 
+void frmDictionary::changeInBulk(const std::function<std::optional<UndoRecord>(DictionaryModel &)> &change,
+                                 bool relayout)
+{
+    m_list->hide();
+    if (std::optional<UndoRecord> undo = change(*m_model)) {
+        refillBoxes();
+        DocumentSlot &slot = Documents().slot(m_slot);
+        slot.changed = true;
+        slot.undo = std::move(*undo);
+    }
+    if (relayout)
+        Divide();
+    m_list->show();
+    UpdateEditCommands(*this);
+}
+
+bool frmDictionary::isChanged() const
+{
+    return Documents().slot(m_slot).changed;
+}
+
+void frmDictionary::setChanged(bool changed)
+{
+    Documents().slot(m_slot).changed = changed;
+}
+
+void frmDictionary::setUndoRecord(UndoRecord record)
+{
+    Documents().slot(m_slot).undo = std::move(record);
+}
+
 void frmDictionary::refillBoxes()
 {
     const int row = m_currentEntry;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "document/UndoRecord.h"
 #include "language/LanguageAware.h"
 
 #include <QMdiSubWindow>
+
+#include <functional>
+#include <optional>
 
 class DictionaryModel;
 class DocumentHost;
@@ -45,6 +49,16 @@ public:
     void showEntry(int row);
     // Fills the boxes from the current entry; these writes do mark the dictionary changed.
     void refillBoxes();
+    // A change of many entries or of the languages at once. The list is hidden while change
+    // works on the model. When change returns an undo record, something changed: the boxes
+    // are refilled, the dictionary counts as changed and the record becomes its undo record
+    // (Undo::None clears it). With relayout the columns are laid out again either way.
+    void changeInBulk(const std::function<std::optional<UndoRecord>(DictionaryModel &)> &change,
+                      bool relayout = false);
+    // Whether the dictionary has changes that are not saved; the save question asks for them.
+    bool isChanged() const;
+    void setChanged(bool changed);
+    void setUndoRecord(UndoRecord record);
     // The entry the boxes show and edit (-1: none). Each window keeps its own, so typing in one
     // window never writes into another window's entry.
     int currentEntry() const { return m_currentEntry; }

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
 #include "shell/ui/Associate.h"
+#include "shell/ui/frmMain.h"
 #include "shell/ui/frmToolbars.h"
 #include "shell/ui/Main.h"
 #include "symbols/ui/frmSymbols.h"
@@ -176,16 +177,9 @@ void frmOptions::buildView(QWidget *frame)
     m_cmdAssociate->setGeometry(px(240), px(3120), px(1395), buttonHeight);
 
     connect(m_cmdToolbars, &QPushButton::clicked, this, [this] {
-        QMainWindow *main = qobject_cast<QMainWindow *>(parentWidget() ? parentWidget()->window() : nullptr);
-        const QList<QToolBar *> bars = main ? main->findChildren<QToolBar *>() : QList<QToolBar *>();
-        QToolBar *mainToolbar = nullptr;
-        QToolBar *editToolbar = nullptr;
-        for (QToolBar *bar : bars) {
-            if (bar->objectName() == QLatin1String("Toolbar_0"))
-                mainToolbar = bar;
-            else if (bar->objectName() == QLatin1String("Toolbar_1"))
-                editToolbar = bar;
-        }
+        frmMain *main = qobject_cast<frmMain *>(parentWidget() ? parentWidget()->window() : nullptr);
+        QToolBar *mainToolbar = main ? main->toolbar(0) : nullptr;
+        QToolBar *editToolbar = main ? main->toolbar(1) : nullptr;
         frmToolbars dialog(mainToolbar, editToolbar, this);
         dialog.exec();
     });

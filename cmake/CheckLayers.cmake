@@ -1,0 +1,75 @@
+# Checks that includes run one way between the areas of src/ and that the core stays free of
+# windows. Run as a test:
+#   cmake -DSOURCE_DIR=<src> -DWINDOW_HEADER_DIRS=<dir;dir...> -P CheckLayers.cmake
+#
+# The areas, each with the areas it may include (itself always):
+#   app -> shell -> selftest, game -> document -> symbols, language -> platform
+# Files outside src/<area>/ui/ belong to the core library: they may include neither a ui/ header
+# of the project nor a header of Qt's window modules (Gui, Widgets, PrintSupport, Multimedia).
+# The tour, a separate program, is held only to the includes between areas.
+cmake_minimum_required(VERSION 3.20)
+
+set(allowed_platform platform)
+set(allowed_language language platform)
+set(allowed_symbols symbols language platform)
+set(allowed_document document symbols language platform)
+set(allowed_game game document symbols language platform)
+set(allowed_selftest selftest document symbols language platform)
+set(allowed_shell shell selftest game document symbols language platform)
+set(allowed_tour tour language platform)
+
+set(window_headers)
+foreach(dir IN LISTS WINDOW_HEADER_DIRS)
+    get_filename_component(module ${dir} NAME)
+    file(GLOB names RELATIVE ${dir} ${dir}/Q*)
+    foreach(name IN LISTS names)
+        list(APPEND window_headers ${name} ${module}/${name})
+    endforeach()
+endforeach()
+
+set(failures 0)
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+foreach(file IN LISTS files)
+    string(REPLACE "/" ";" parts ${file})
+    list(GET parts 0 area)
+    if(NOT DEFINED allowed_${area})
+        continue()
+    endif()
+    list(LENGTH parts depth)
+    list(FIND parts ui ui_at)
+    set(core TRUE)
+    # The tour is a program of its own, a window in one folder.
+    if(area STREQUAL "tour" OR (ui_at EQUAL 1 AND depth GREATER 2))
+        set(core FALSE)
+    endif()
+    file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "include[ \t]*\"([^\"]+)\"")
+            set(target ${CMAKE_MATCH_1})
+            if(target MATCHES "^([a-z]+)/")
+                set(to ${CMAKE_MATCH_1})
+                list(FIND allowed_${area} ${to} ok)
+                if(ok EQUAL -1 AND (DEFINED allowed_${to} OR to STREQUAL "app"))
+                    message("${file}: ${area} may not include ${target}")
+                    math(EXPR failures "${failures} + 1")
+                endif()
+                if(core AND target MATCHES "/ui/")
+                    message("${file}: a core file may not include the window header ${target}")
+                    math(EXPR failures "${failures} + 1")
+                endif()
+            endif()
+        elseif(core AND line MATCHES "include[ \t]*<([^>]+)>")
+            list(FIND window_headers ${CMAKE_MATCH_1} hit)
+            if(NOT hit EQUAL -1)
+                message("${file}: a core file may not include <${CMAKE_MATCH_1}>")
+                math(EXPR failures "${failures} + 1")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
+list(LENGTH files checked)
+if(failures GREATER 0)
+    message(FATAL_ERROR "${failures} include(s) break the layers (${checked} files checked)")
+endif()
+message("${checked} files checked: the includes run one way")
