@@ -4,6 +4,7 @@
 
 #include "document/AppState.h"
 #include "language/InterfaceLanguage.h"
+#include "language/TextTables.h"
 #include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/FileDialog.h"
@@ -233,6 +234,18 @@ private Q_SLOTS:
         QVERIFY(Settings::PicturePath.isStored());
         QCOMPARE(Settings::PicturePath.text(), QString());
         QCOMPARE(Settings::SoundWrong.text(), QString());
+    }
+
+    // A stored flag that is no number offers the repair of the settings; No keeps them.
+    void unreadableSettingOffersRepair()
+    {
+        useDefaultsAndName();
+        Settings::ShowTips.write(QStringLiteral("many"));
+        MessageBox::queueAnswer(MessageBox::Answer::No);
+        frmOptions options;
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, MessageTexts::active().settingsRepair);
+        QCOMPARE(Settings::ShowTips.text(), QStringLiteral("many"));
     }
 
     void symbolList()
