@@ -94,9 +94,11 @@ private Q_SLOTS:
     void symbolsMenuTypesIntoTheLastWordBox()
     {
         frmDictionary *window = windowWithEntry();
+        QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
         CurrentSymbolLanguage() = QStringLiteral("Algemeen");
         window->wordBox(2)->setFocus();
-        window->wordBox(2)->selectAll();
+        QTest::qWait(20); // the box selects its placeholder on getting the focus
+        QTest::keyClicks(window->wordBox(2), QStringLiteral("caf"));
         QMenu *menu = Program::menu(QStringLiteral("mnuSymbols"));
         MainWindow()->toolbarButton(1, 14)->trigger();
         QTRY_VERIFY(menu->isVisible());
@@ -113,9 +115,13 @@ private Q_SLOTS:
             }
         }
         menu->hide();
-        QCOMPARE(window->wordBox(2)->text(), QStringLiteral("é"));
-        QCOMPARE(window->model()->cell(0, 2), QStringLiteral("é"));
+        QCOMPARE(window->wordBox(2)->text(), QStringLiteral("café"));
+        QCOMPARE(window->model()->cell(0, 2), QStringLiteral("café"));
         QCOMPARE(CurrentSymbolLanguage(), QStringLiteral("Frans"));
+        // Typing goes on behind the symbol, even after the box has had the focus back.
+        QTest::qWait(20);
+        QTest::keyClicks(window->wordBox(2), QStringLiteral("s"));
+        QCOMPARE(window->wordBox(2)->text(), QStringLiteral("cafés"));
     }
 
     void optionsSwitchTheLanguageOfEveryWindow()
