@@ -3,8 +3,10 @@
 #include <QString>
 
 // The per-user settings store shared by Dictionary and Tour: text values addressed by section and
-// key under the application "Wordfolio". On Linux this is QSettings in its native format, i.e.
-// $XDG_CONFIG_HOME/Wordfolio/Wordfolio.conf with one INI group per section.
+// key under the application "Wordfolio". On Linux this is the INI file
+// $XDG_CONFIG_HOME/Wordfolio/Wordfolio.conf, one group per section, where QSettings keeps its
+// native store. Values are read and written as plain text: a comma or a semicolon is part of
+// the value, never a list or a comment.
 //
 // A read never creates a key; the default text is returned when nothing is stored.
 namespace SettingsStore {
@@ -16,5 +18,7 @@ void write(const QString &section, const QString &key, const QString &text);
 void deleteAll();
 // Flushes pending writes to disk; used before the process ends at once.
 void flush();
+// The file that holds the store.
+QString fileName();
 
 } // namespace SettingsStore

@@ -126,6 +126,56 @@ private Q_SLOTS:
         QCOMPARE(int(Settings::readApl(SystemLanguage::defaultInterfaceLanguage())), apl);
     }
 
+    // Values written by hand, as a user or a teacher edits the file.
+    void handWrittenValuesReadAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("comma") << QByteArray("UserName=de Vries, Anna") << QStringLiteral("de Vries, Anna");
+        QTest::newRow("semicolon") << QByteArray("UserName=Ann; B.") << QStringLiteral("Ann; B.");
+        QTest::newRow("command line") << QByteArray("UserName=tool --a=1,2;x \"y z\"")
+                                      << QStringLiteral("tool --a=1,2;x \"y z\"");
+        QTest::newRow("backslash kept") << QByteArray("UserName=C:\\words\\a.vcb") << QStringLiteral("C:\\words\\a.vcb");
+        QTest::newRow("blanks around '='") << QByteArray("UserName =  Anna  ") << QStringLiteral("Anna");
+        QTest::newRow("CR LF") << QByteArray("UserName=Anna\r") << QStringLiteral("Anna");
+        QTest::newRow("UTF-8") << QByteArray("UserName=Jos\xc3\xa9") << QStringLiteral("Jos\u00e9");
+        QTest::newRow("quoted as QSettings wrote it") << QByteArray("UserName=\"de Vries, \\\"A\\\"\"")
+                                                      << QStringLiteral("de Vries, \"A\"");
+        QTest::newRow("empty") << QByteArray("UserName=") << QString();
+    }
+
+    void handWrittenValuesReadAsWritten()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, text);
+        QFile file(TestEnvironment::configFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("; written by hand\n[UserInfo]\n" + line + "\n\n[Settings]\nAPL=1\n");
+        file.close();
+        QCOMPARE(Settings::UserName.text(), text);
+        QCOMPARE(Settings::APL.text(), QStringLiteral("1"));
+    }
+
+    void writtenTextsReadBackWhole()
+    {
+        const QStringList texts{QStringLiteral("de Vries, Anna"), QStringLiteral("Ann; B."),
+                                QStringLiteral("  blanks  "), QStringLiteral("\"quoted\""),
+                                QStringLiteral("two\nlines\r\n"), QStringLiteral("tab\there"),
+                                QStringLiteral("back\\slash"), QStringLiteral("a=b"), QStringLiteral("[x]"),
+                                QStringLiteral("\u00e9\u20ac")};
+        for (int i = 0; i < texts.size(); ++i)
+            Settings::PlugInName(i).write(texts.at(i));
+        // A value that needs nothing special stays readable by hand.
+        QFile file(TestEnvironment::configFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("PlugInName0=de Vries, Anna\n"));
+        QVERIFY(bytes.contains("PlugInName1=Ann; B.\n"));
+        for (int i = 0; i < texts.size(); ++i)
+            QCOMPARE(Settings::PlugInName(i).text(), texts.at(i));
+    }
+
     void deleteAllRemovesEveryKey()
     {
         Settings::UserName.write(QStringLiteral("teacher"));
