@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <new>
 #include <cstring>
 
 namespace {
@@ -272,21 +273,56 @@ VcbReadResult parseVcb(QByteArrayView bytes, int capacity)
 
 VcbReadResult readVcbFile(const QString &path, int capacity)
 {
+    auto cannotRead = [](const QString &reason) {
+        VcbReadResult result;
+        result.status = VcbStatus::CannotOpen;
+        result.errorString = reason;
+        return result;
+    };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotRead(file.errorString());
+
+    // The first line decides before anything else is read, so a large file of something else
+    // costs nothing.
+    const QByteArray head = file.peek(qint64(sizeof kHeaderLine) + 1);
+    const QByteArrayView headerLine(kHeaderLine);
+    const QByteArrayView afterHeader = QByteArrayView(head).sliced(std::min(head.size(), headerLine.size()));
+    if (!head.startsWith(headerLine)
+        || !(afterHeader.isEmpty() || afterHeader.startsWith('\n') || afterHeader.startsWith("\r\n"))) {
+        if (file.error() != QFileDevice::NoError)
+            return cannotRead(file.errorString());
         VcbReadResult result;
-        result.status = VcbStatus::CannotOpen;
-        result.errorString = file.errorString();
+        result.status = VcbStatus::NotValid;
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        VcbReadResult result;
-        result.status = VcbStatus::CannotOpen;
-        result.errorString = file.errorString();
-        return result;
+    if (!file.isSequential() && file.size() > VcbMaxFileSize)
+        return cannotRead(QStringLiteral("The file is larger than any dictionary can be."));
+
+    try {
+        QByteArray bytes;
+        if (!file.isSequential())
+            bytes.reserve(file.size());
+        // Read in pieces up to the bound: a pipe or a file that keeps growing has no size to check.
+        // The size checked above is only a first answer.
+        constexpr qint64 piece = 1 << 20;
+        while (true) {
+            const qsizetype before = bytes.size();
+            const qint64 wanted = std::min<qint64>(piece, VcbMaxFileSize + 1 - before);
+            bytes.resize(before + qsizetype(wanted));
+            const qint64 got = file.read(bytes.data() + before, wanted);
+            if (got < 0)
+                return cannotRead(file.errorString());
+            bytes.resize(before + qsizetype(got));
+            if (bytes.size() > VcbMaxFileSize)
+                return cannotRead(QStringLiteral("The file is larger than any dictionary can be."));
+            if (got == 0)
+                break;
+        }
+        return parseVcb(bytes, capacity);
+    } catch (const std::bad_alloc &) {
+        return cannotRead(QStringLiteral("There is not enough memory to read the file."));
     }
-    return parseVcb(bytes, capacity);
 }
 
 QByteArray serializeVcb(const QString &lastSavedBy, const QStringList &headers, const QList<QStringList> &entries)

@@ -27,10 +27,17 @@
 // Follows every cell in the data line (and in the clipboard's private format).
 inline constexpr QLatin1String VcbSeparator{"<-WF->Next<-WF->"};
 inline constexpr int VcbFormatVersion = 2;
+// The largest file a dictionary can be read from: the most entries a dictionary holds, each with
+// the most columns, every cell allowed 1 KiB of text besides its separator, and 64 KiB for the
+// lines before the data (about 114 MB). Real dictionaries are a few MB at most.
+inline constexpr qint64 VcbMaxFileSize = qint64(DictionaryModel::MaxEntryCount) * DictionaryModel::MaxColumns
+                                             * (1024 + VcbSeparator.size())
+                                         + 64 * 1024;
 
 enum class VcbStatus {
     Ok,
-    CannotOpen,     // the file cannot be opened or read (file wrapper only)
+    CannotOpen,     // the file cannot be opened or read, is larger than VcbMaxFileSize, or there is
+                    // no memory for it (file wrapper only)
     NotValid,       // line 1 missing or not "[Wordfolio File]"; an empty file too
     BadVersion,     // line 2 missing or not a number
     MissingData,    // the file ends before "[Data]"; lastSavedBy and the headers read are kept
@@ -59,6 +66,8 @@ struct VcbReadResult {
 // (the program never writes either). Both give BadColumnCount and no entries; headers then
 // holds the column lines read (the first 12 when there are too many).
 VcbReadResult parseVcb(QByteArrayView bytes, int capacity = DictionaryModel::MaxEntryCount);
+// The file wrapper checks the first line before reading on, so any large file that is not a
+// dictionary is refused at once (NotValid), and reads at most VcbMaxFileSize bytes.
 VcbReadResult readVcbFile(const QString &path, int capacity = DictionaryModel::MaxEntryCount);
 
 // The file's bytes for a dictionary with these column headers (the page column's first) and

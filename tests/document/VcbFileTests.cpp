@@ -95,6 +95,39 @@ private Q_SLOTS:
         QCOMPARE(readVcbFile(path).entries.size(), 0);
     }
 
+    // Sparse files: the size is there at once, without writing it.
+    void hugeFilesAreRefusedWithoutReadingThem_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<VcbStatus>("status");
+
+        const QByteArray valid = serializeVcb(QString(), kHeaders, {});
+        QTest::newRow("not a dictionary, 30 GB") << QByteArray() << (qint64(30) << 30) << VcbStatus::NotValid;
+        QTest::newRow("other text, 3 GB") << QByteArray("[Wordfolio Files]\r\n") << (qint64(3) << 30)
+                                          << VcbStatus::NotValid;
+        QTest::newRow("dictionary header, 3 GB") << valid << (qint64(3) << 30) << VcbStatus::CannotOpen;
+        QTest::newRow("just above the bound") << valid << VcbMaxFileSize + 1 << VcbStatus::CannotOpen;
+        // At the bound the file is read: zeros after the data are no separator, no entry.
+        QTest::newRow("at the bound") << valid << VcbMaxFileSize << VcbStatus::Ok;
+    }
+
+    void hugeFilesAreRefusedWithoutReadingThem()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, size);
+        QFETCH(VcbStatus, status);
+        const QString path = m_dir().filePath(QStringLiteral("huge.vcb"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(head);
+        QVERIFY(file.resize(size));
+        file.close();
+        const VcbReadResult read = readVcbFile(path);
+        QCOMPARE(read.status, status);
+        QCOMPARE(read.entries.size(), 0);
+    }
+
     void unreadableFiles()
     {
         const VcbReadResult missing = readVcbFile(m_dir().filePath(QStringLiteral("none.vcb")));
