@@ -1,5 +1,7 @@
 #include "language/InterfaceLanguage.h"
 
+#include "platform/QtTranslations.h"
+
 namespace {
 
 qint16 g_apl = 0;
@@ -14,4 +16,6 @@ qint16 APL()
 void setInterfaceLanguage(int language)
 {
     g_apl = language == 1 ? 1 : 0;
+    // Qt's standard buttons and dialogs follow the interface language.
+    QtTranslations::apply(g_apl);
 }

@@ -5,12 +5,14 @@ target_sources(wordfolio_core PRIVATE
     platform/Process.cpp platform/Process.h
     platform/ProgramFolder.cpp platform/ProgramFolder.h
     platform/ProgramLauncher.cpp platform/ProgramLauncher.h
+    platform/QtTranslations.cpp platform/QtTranslations.h
     platform/RandomSource.cpp platform/RandomSource.h
     platform/SettingValue.cpp platform/SettingValue.h
     platform/Settings.cpp platform/Settings.h
     platform/SettingsStore.cpp platform/SettingsStore.h
     platform/SystemLanguage.cpp platform/SystemLanguage.h
     platform/Windows1252.cpp platform/Windows1252.h
+    platform/WindowPlacement.cpp platform/WindowPlacement.h
 )
 target_sources(wordfolio_ui PRIVATE
     platform/ui/Printer.cpp platform/ui/Printer.h

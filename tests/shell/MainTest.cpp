@@ -113,6 +113,16 @@ private Q_SLOTS:
         QCOMPARE(APL(), qint16(1));
         QCOMPARE(Program::menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Bestand"));
         QCOMPARE(MainWindow()->panelText(1), QStringLiteral("Wordfolio wordt gebruikt door Bram"));
+        // Qt's own buttons and dialogs speak the interface language too, and switch with it.
+        const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+        const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        QCOMPARE(yes(), QStringLiteral("&Ja"));
+        QCOMPARE(cancel(), QStringLiteral("Annuleren"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Opslaan als"));
+        setInterfaceLanguage(0);
+        QCOMPARE(yes(), QStringLiteral("&Yes"));
+        setInterfaceLanguage(1);
+        QCOMPARE(cancel(), QStringLiteral("Annuleren"));
 
         TestEnvironment::reset();
         SystemLanguage::setLocaleOverride(QLocale(QLocale::Dutch, QLocale::Belgium));
