@@ -84,7 +84,7 @@ void MenuTexts::fill()
         .mnuTileHorizantally = u"Tile &horizontal"_s,
         .mnuTileVertically = u"Tile &vertical"_s,
         .mnuCascade = u"&Cascade"_s,
-        .mnuArrangeIcons = u"&Arrrange"_s,
+        .mnuArrangeIcons = u"&Arrange"_s,
         .mnuHelp = u"&Help"_s,
         .mnuHelpTopics = u"&Help topics"_s,
         .mnuTour = u"Wordfolio &Tour"_s,

@@ -182,7 +182,7 @@ private Q_SLOTS:
             << u"De extensie *.vcb is niet gekoppeld aan Wordfolio.\r\nWil je de extensie *.vcb aan Wordfolio koppelen?"_s;
         QTest::newRow("user name message as shown") << MessageTexts::record(0).enterUserName
                                                     << u"You have tot enter an username"_s;
-        QTest::newRow("menu access key") << MenuTexts::row(0, 30) << u"&Arrrange"_s;
+        QTest::newRow("menu access key") << MenuTexts::row(0, 30) << u"&Arrange"_s;
         QTest::newRow("Dutch close has no access key") << MenuTexts::record(1).mnuCloseDictionary << u"Sluiten"_s;
         QTest::newRow("Dutch menu with ë") << MenuTexts::record(1).mnuCopy << u"&Kopi\u00EBren"_s;
         QTest::newRow("Dutch judgement with é") << TestResultsTexts::row(1, 9)

@@ -158,7 +158,7 @@ private Q_SLOTS:
         QCOMPARE(main->panelText(3), QStringLiteral("Voor help druk op F1"));
         setInterfaceLanguage(0);
         main->SetAPL();
-        QCOMPARE(Program::action(QStringLiteral("mnuArrangeIcons"))->text(), QStringLiteral("&Arrrange"));
+        QCOMPARE(Program::action(QStringLiteral("mnuArrangeIcons"))->text(), QStringLiteral("&Arrange"));
     }
 
     void exitWithMaximisedWindowKeepsTheNormalGeometry()
