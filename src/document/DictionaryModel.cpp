@@ -21,6 +21,13 @@ QList<DictionaryColumn> DictionaryModel::makeColumns(const QString &pageHeader, 
     return columns;
 }
 
+QStringList DictionaryModel::completedLanguages(QStringList languages, const QString &languageHeader)
+{
+    while (languages.size() < MinColumns - 1)
+        languages.append(languageHeader + QString::number(languages.size() + 1));
+    return languages;
+}
+
 int DictionaryModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : entryCount();

@@ -38,6 +38,9 @@ public:
 
     // The page column with the given header, then one language column per name.
     static QList<DictionaryColumn> makeColumns(const QString &pageHeader, const QStringList &languages);
+    // The languages of a file that ended before its data, completed to the two every dictionary
+    // has: a missing language is named as in a new dictionary, languageHeader and its number.
+    static QStringList completedLanguages(QStringList languages, const QString &languageHeader);
 
     // QAbstractItemModel
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

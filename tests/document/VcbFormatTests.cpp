@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QByteArray kSep("<-WF->Next<-WF->");
@@ -272,6 +274,36 @@ private Q_SLOTS:
             QCOMPARE(entry.size(), headers);
         if (status == VcbStatus::MissingData)
             QCOMPARE(read.lastSavedBy, QStringLiteral("teacher"));
+    }
+
+    // A file that ends before its data, completed to two languages, saves into a file Open takes.
+    void truncatedFileCompletesToTwoLanguages_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("languages");
+
+        const QByteArray start("[Wordfolio File]\r\n 2 \r\nteacher\r\n[Languages]\r\n");
+        QTest::newRow("no column line") << start << QStringList{u"Language1"_s, u"Language2"_s};
+        QTest::newRow("the page line only") << start + "Page\r\n" << QStringList{u"Language1"_s, u"Language2"_s};
+        QTest::newRow("one language") << start + "Page\r\nFrench\r\n" << QStringList{u"French"_s, u"Language2"_s};
+        QTest::newRow("two languages stay") << start + "Page\r\nFrench\r\nGerman" << QStringList{u"French"_s, u"German"_s};
+    }
+
+    void truncatedFileCompletesToTwoLanguages()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, languages);
+        const VcbReadResult read = parseVcb(file);
+        QCOMPARE(read.status, VcbStatus::MissingData);
+        const QStringList completed = DictionaryModel::completedLanguages(read.headers.mid(1), u"Language"_s);
+        QCOMPARE(completed, languages);
+
+        DictionaryModel model;
+        model.replaceAll(DictionaryModel::makeColumns(u"Page"_s, completed), {{u"1"_s, u"a"_s, u"b"_s}});
+        const VcbReadResult again = parseVcb(serializeVcb(read.lastSavedBy, model));
+        QCOMPARE(again.status, VcbStatus::Ok);
+        QCOMPARE(again.headers.mid(1), languages);
+        QCOMPARE(again.entries, model.entries());
     }
 
     void entriesReadInFileOrder()
