@@ -15,6 +15,7 @@ target_sources(wordfolio_core PRIVATE
     document/PrintLayout.cpp document/PrintLayout.h
     document/EditingState.cpp document/EditingState.h
     document/EntryRowLayout.cpp document/EntryRowLayout.h
+    document/SingleLine.cpp document/SingleLine.h
     document/TestSelection.h
     document/UndoRecord.h
     document/VcbFormat.cpp document/VcbFormat.h

@@ -1,0 +1,40 @@
+#include "TestMain.h"
+
+#include "document/SingleLine.h"
+
+#include <QTest>
+
+class SingleLineTests : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void text_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+
+        QTest::newRow("plain") << QStringLiteral("house") << QStringLiteral("house");
+        QTest::newRow("trailing LF") << QStringLiteral("house\n") << QStringLiteral("house");
+        QTest::newRow("trailing CR LF twice") << QStringLiteral("house\r\n\r\n") << QStringLiteral("house");
+        QTest::newRow("CR LF inside") << QStringLiteral("line1\r\nline2") << QStringLiteral("line1 line2");
+        QTest::newRow("CR only") << QStringLiteral("cr\ronly") << QStringLiteral("cr only");
+        QTest::newRow("LF CR is two breaks") << QStringLiteral("a\n\rb") << QStringLiteral("a  b");
+        QTest::newRow("tabs") << QStringLiteral("a\tb\t") << QStringLiteral("a b ");
+        QTest::newRow("leading break") << QStringLiteral("\nx") << QStringLiteral(" x");
+        QTest::newRow("only breaks") << QStringLiteral("\r\n\n") << QString();
+        QTest::newRow("blanks stay") << QStringLiteral(" a  b ") << QStringLiteral(" a  b ");
+    }
+
+    void text()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(SingleLine::text(in), out);
+        QCOMPARE(SingleLine::holdsBreaks(in), in != out || in.contains(QLatin1Char('\t')));
+        QVERIFY(!SingleLine::holdsBreaks(SingleLine::text(in)));
+    }
+};
+
+WORDFOLIO_TEST(SingleLineTests);
+#include "SingleLineTests.moc"
