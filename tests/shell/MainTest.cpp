@@ -29,9 +29,9 @@
 namespace {
 
 // Answers the name prompt: checks it cannot be cancelled and refuses an empty name first.
-void answerNamePrompt(const QString &name, bool *checked)
+std::function<void(QWidget *)> answerNamePrompt(const QString &name, bool *checked)
 {
-    Dialogs::whenModal([name, checked](QWidget *dialog) {
+    return [name, checked](QWidget *dialog) {
         auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
         auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"));
         auto *text = dialog->findChild<QLineEdit *>(QStringLiteral("txtText"));
@@ -44,7 +44,7 @@ void answerNamePrompt(const QString &name, bool *checked)
                    && MessageBox::shown().last().text == QStringLiteral("You have to enter something.");
         text->setText(name);
         ok->click();
-    });
+    };
 }
 
 QStringList storedKeys()
@@ -69,9 +69,20 @@ private Q_SLOTS:
     void firstStartAsksForTheNameAndUsesTheDefaults()
     {
         bool promptBehaved = false;
-        answerNamePrompt(QStringLiteral("Anna"), &promptBehaved);
+        QStringList shown;
+        Dialogs::inTurn({answerNamePrompt(QStringLiteral("Anna"), &promptBehaved),
+                         [&shown](QWidget *tip) {
+                             shown.append(tip->objectName());
+                             QTest::keyClick(tip, Qt::Key_Escape);
+                         },
+                         [&shown](QWidget *start) {
+                             shown.append(start->objectName());
+                             QTest::keyClick(start, Qt::Key_Return); // "Create a new file" is chosen
+                         }});
         QVERIFY(Main({}));
         QVERIFY(promptBehaved);
+        // The name first, then the tip of the day, then the start-up dialog.
+        QCOMPARE(shown, QStringList({QStringLiteral("frmTip"), QStringLiteral("frmSelectFile")}));
 
         frmMain *main = MainWindow();
         QVERIFY(main && main->isVisible());
@@ -89,8 +100,10 @@ private Q_SLOTS:
         // Nothing else is written at start-up.
         QStringList keys = storedKeys();
         keys.sort();
+        // OK in the start-up dialog writes its check box.
         QCOMPARE(keys, QStringList({QStringLiteral("AppInfo/AppPath"), QStringLiteral("AppInfo/AppVersion"),
-                                    QStringLiteral("UserInfo/UserName")}));
+                                    QStringLiteral("Settings/ShowSF"), QStringLiteral("UserInfo/UserName")}));
+        QCOMPARE(App().mode, AppMode::DictionaryOpen);
 
         QCOMPARE(App().listFont.name, QStringLiteral("MS Sans Serif"));
         QCOMPARE(App().listFont.size, QStringLiteral("8"));
@@ -98,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(CurrentSymbolLanguage(), QStringLiteral("Algemeen"));
         QVERIFY(QFile::exists(SymbolFilePath()));
 
-        // No argument and no start-up dialog yet: one new dictionary.
+        // A new dictionary from the start-up dialog.
         QCOMPARE(main->dictionaries().size(), 1);
         QCOMPARE(main->dictionaries().first()->windowTitle(), QStringLiteral("Dictionary1"));
         QVERIFY(main->dictionaries().first()->isMaximized());
@@ -109,6 +122,8 @@ private Q_SLOTS:
     {
         SystemLanguage::setLocaleOverride(QLocale(QLocale::Dutch, QLocale::Netherlands));
         Settings::UserName.write(QStringLiteral("Bram"));
+        Settings::ShowTips.write(QStringLiteral("0"));
+        Settings::ShowSF.write(QStringLiteral("0"));
         QVERIFY(Main({}));
         QCOMPARE(APL(), qint16(1));
         QCOMPARE(Program::menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Bestand"));
@@ -127,6 +142,8 @@ private Q_SLOTS:
         TestEnvironment::reset();
         SystemLanguage::setLocaleOverride(QLocale(QLocale::Dutch, QLocale::Belgium));
         Settings::UserName.write(QStringLiteral("Bram"));
+        Settings::ShowTips.write(QStringLiteral("0"));
+        Settings::ShowSF.write(QStringLiteral("0"));
         QVERIFY(Main({}));
         QCOMPARE(APL(), qint16(0));
         QCOMPARE(Program::menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
@@ -177,6 +194,8 @@ private Q_SLOTS:
     void commandLineIsOnePathAndSuppressesTheNewDictionary()
     {
         Settings::UserName.write(QStringLiteral("Anna"));
+        Settings::ShowTips.write(QStringLiteral("0"));
+        // ShowSF keeps its default, 1: the command line suppresses the start-up dialog all the same.
         QVERIFY(Main({QStringLiteral("My"), QStringLiteral("Words.vcb")}));
         // The file does not exist: the open routine says so, and no new dictionary follows.
         QCOMPARE(MessageBox::shown().size(), 1);

@@ -19,4 +19,15 @@ void whenModal(std::function<void(QWidget *)> act)
     timer->start();
 }
 
+void inTurn(QList<std::function<void(QWidget *)>> acts)
+{
+    if (acts.isEmpty())
+        return;
+    auto act = acts.takeFirst();
+    whenModal([act = std::move(act), rest = std::move(acts)](QWidget *modal) {
+        act(modal);
+        inTurn(rest);
+    });
+}
+
 } // namespace Dialogs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -9,5 +10,8 @@
 namespace Dialogs {
 
 void whenModal(std::function<void(QWidget *)> act);
+// The same for dialogs that follow one another: each act gets the next modal widget that shows
+// up after the one before it has closed.
+void inTurn(QList<std::function<void(QWidget *)>> acts);
 
 } // namespace Dialogs

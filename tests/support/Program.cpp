@@ -18,6 +18,11 @@ namespace Program {
 frmMain *start(const QStringList &arguments, const QString &userName)
 {
     Settings::UserName.write(userName);
+    // Straight to the main window: the tip and the start-up dialog only where a test asks.
+    for (const SettingKey *key : {&Settings::ShowTips, &Settings::ShowSF}) {
+        if (!key->isStored())
+            key->write(QStringLiteral("0"));
+    }
     if (!Main(arguments))
         return nullptr;
     return MainWindow();

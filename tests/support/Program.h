@@ -12,7 +12,8 @@ class frmMain;
 namespace Program {
 
 // Runs start-up with a stored user name (so no name prompt) and the given command line;
-// returns the main window.
+// returns the main window. Unless the test stored ShowTips and ShowSF, neither the tip nor
+// the start-up dialog is shown.
 frmMain *start(const QStringList &arguments = {}, const QString &userName = QStringLiteral("teacher"));
 frmDictionary *activeDictionary();
 // Triggers a menu entry or toolbar button by its objectName.

@@ -16,7 +16,11 @@
 #include "shell/ui/FindPrintCommands.h"
 #include "shell/ui/HelpCommands.h"
 #include "shell/ui/frmMain.h"
+#include "shell/RecentFilesList.h"
 #include "shell/ui/frmPicture.h"
+#include "shell/ui/frmSelectFile.h"
+#include "shell/ui/frmSplash.h"
+#include "shell/ui/frmTip.h"
 #include "shell/ui/OptionsCommands.h"
 #include "shell/ui/RecentFiles.h"
 #include "symbols/SymbolTable.h"
@@ -35,12 +39,44 @@ std::unique_ptr<frmMain> &mainWindowOwner()
     return window;
 }
 
-// Steps 7 to 25 of start-up. Any failure throws and leads to the repair offer.
-void startWindows()
+bool &splashShown()
+{
+    static bool shown = true;
+    return shown;
+}
+
+// The hourglass over the program while it loads, taken off again on every way out.
+class LoadingCursor
+{
+public:
+    LoadingCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~LoadingCursor() { done(); }
+    void done()
+    {
+        if (m_on)
+            QApplication::restoreOverrideCursor();
+        m_on = false;
+    }
+
+private:
+    bool m_on = true;
+};
+
+// Steps 7 to 25 of start-up. Any failure throws and leads to the repair offer. Returns the
+// start-up dialog, loaded but not shown.
+std::unique_ptr<frmSelectFile> startWindows()
 {
     AppState &app = App();
-    // The splash window joins here with the start-up dialog.
+    // Painted before the slow steps; closed once the main window is up.
+    std::unique_ptr<frmSplash> splash;
+    if (splashShown()) {
+        splash = std::make_unique<frmSplash>();
+        splash->showNow();
+    }
+    LoadingCursor loading;
     LoadInterfaceTexts();
+    if (splash)
+        splash->SetAPL();
 
     Settings::AppPath.write(ProgramFolder::path());
     Settings::AppVersion.write(QString::fromLatin1(Settings::AppVersionText));
@@ -50,6 +86,7 @@ void startWindows()
         OptionsCommands::connectTo(*mainWindowOwner());
         FindPrintCommands::connectTo(*mainWindowOwner());
         HelpCommands::connectTo(*mainWindowOwner());
+        StartupCommands::connectTo(*mainWindowOwner());
     }
     frmMain *main = mainWindowOwner().get();
     main->placeFromSettings();
@@ -80,11 +117,15 @@ void startWindows()
     Documents() = DocumentSlots();
     CurrentSymbolLanguage() = Symbols().count > 0 ? Symbols().rows[0].language : QString();
     main->EnableDocumentCommands(false);
-    // The start-up dialog is made here, and the background picture placed, with their features.
+    auto startDialog = std::make_unique<frmSelectFile>(RecentFiles().shown(), main);
 
     main->showAsStored();
     if (frmPicture *picture = main->mdiArea()->findChild<frmPicture *>())
         picture->SetPicture();
+    if (splash)
+        splash->finish(main);
+    splash.reset();
+    loading.done();
 
     app.mode = AppMode::Idle;
     if (app.UserName.isEmpty()) {
@@ -93,7 +134,9 @@ void startWindows()
         Settings::UserName.write(app.UserName);
     }
     main->showUserName();
-    // The tip of the day joins here (when ShowTips equals 1).
+    if (Settings::ShowTips.equalsOne())
+        ShowTipOfTheDay(main);
+    return startDialog;
 }
 
 // A start-up step failed: the repair offer. Declined, the run goes on only with a main window on
@@ -115,8 +158,9 @@ bool Main(const QStringList &arguments)
     setInterfaceLanguage(Settings::readApl(app.systemDefaultLanguage));
     LoadStartupTexts();
 
+    std::unique_ptr<frmSelectFile> startDialog;
     try {
-        startWindows();
+        startDialog = startWindows();
     } catch (const StartupFailure &) {
         return repairOrGoOn();
     } catch (const SymbolFileError &) {
@@ -128,11 +172,20 @@ bool Main(const QStringList &arguments)
     if (!commandLine.isEmpty()) {
         app.PendingPath = commandLine;
         OpenDictionary(*mainWindowOwner());
+    } else if (app.showStartDialog) {
+        app.mode = AppMode::StartDialog;
+        startDialog->exec();
+        if (app.mode == AppMode::StartDialog)
+            app.mode = AppMode::Idle;
     } else {
-        // The start-up dialog (when ShowSF equals 1) joins here with its feature.
         NewDictionaryCommand(*mainWindowOwner());
     }
     return true;
+}
+
+void setSplashShown(bool shown)
+{
+    splashShown() = shown;
 }
 
 bool OfferSettingsRepair()

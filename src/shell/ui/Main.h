@@ -13,6 +13,9 @@ bool Main(const QStringList &arguments);
 // ends at once (see Process::setEndHandler for tests).
 bool OfferSettingsRepair();
 
+// Start-up paints the splash window unless this is off (benchmarks time start-up without it).
+void setSplashShown(bool shown);
+
 // Throws the main window away without closing it: at the end of the run, and in tests that
 // start again from a clean slate.
 void DiscardMainWindow();

@@ -2,9 +2,28 @@
 
 #include <QString>
 
-// The recently used files of the File menu. The list itself arrives with its own feature; until
-// then these keep their callers' places and do nothing.
+class RecentFilesList;
+class frmMain;
+
+// The recently used files of the File menu (entries mnuRecentFiles_0 to _4 below the separator
+// mnuBar2) and of the start-up dialog.
+RecentFilesList &RecentFiles();
+
+// Reads the stored list, then rebuilds the menu.
 void LoadRecentFiles();
+// Writes the list to the settings (at exit).
 void SaveRecentFiles();
+// Puts path in front of the list and rebuilds the menu.
 void AddRecentFile(const QString &path);
+// Drops files that no longer exist and, unless the setting ShowRecentFiles is off, rebuilds
+// the menu entries from the list.
 void ShowRecentFiles();
+// Opens the file of menu entry n (0 to 4).
+void OpenRecentFile(int n);
+
+namespace StartupCommands {
+
+// Routes the recent-file entries of the File menu and the Help menu's Tips entry.
+void connectTo(frmMain &main);
+
+} // namespace StartupCommands

@@ -9,10 +9,9 @@
 #include "platform/ui/ToolbarIcons.h"
 #include "platform/ui/Twips.h"
 #include "shell/RecentFilesList.h"
+#include "shell/ui/OptionsCommands.h"
 #include "shell/ui/frmMain.h"
-#include "shell/ui/Main.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -132,16 +131,12 @@ frmSelectFile::frmSelectFile(const QStringList &recentPaths, QWidget *parent)
     connect(m_options, &QPushButton::clicked, this, &frmSelectFile::showOptions);
     connect(m_help, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("startvenster.htm")); });
 
-    try {
-        SetAPL();
-        m_show->setChecked(Settings::ShowSF.toInt16() == 1);
-        for (const QString &path : m_recent) {
-            m_recentList->addItem(RecentFilesList::shortened(path), path);
-            m_recentList->setItemData(m_recentList->count() - 1, path, Qt::ToolTipRole);
-            m_recentOption->setEnabled(true);
-        }
-    } catch (const StartupFailure &) {
-        OfferSettingsRepair();
+    SetAPL();
+    m_show->setChecked(Settings::ShowSF.toInt16() == 1); // start-up offers the repair when unreadable
+    for (const QString &path : m_recent) {
+        m_recentList->addItem(RecentFilesList::shortened(path), path);
+        m_recentList->setItemData(m_recentList->count() - 1, path, Qt::ToolTipRole);
+        m_recentOption->setEnabled(true);
     }
     if (m_recentList->count() > 0)
         m_recentList->setCurrentIndex(0);
@@ -214,9 +209,6 @@ void frmSelectFile::showOptions()
 
 void ShowOptionsFromStartDialog(QWidget *)
 {
-    // The frame's own Options command, so both places open the same dialog.
-    if (frmMain *main = MainWindow()) {
-        if (QAction *options = main->action(MenuEntry::Options))
-            options->trigger();
-    }
+    if (frmMain *main = MainWindow())
+        OptionsCommands::showOptions(*main, frmOptions::ViewTab);
 }

@@ -18,7 +18,8 @@ class frmSelectFile : public QDialog, public LanguageAware
     Q_OBJECT
 
 public:
-    // recentPaths: the recent-files list, most recent first, as full paths.
+    // recentPaths: the recent-files list, most recent first, as full paths. Throws
+    // StartupFailure when the stored ShowSF is not a number.
     explicit frmSelectFile(const QStringList &recentPaths, QWidget *parent = nullptr);
 
     void SetAPL() override;
@@ -46,5 +47,5 @@ private:
     QPushButton *m_help = nullptr;
 };
 
-// The Options button of the start-up dialog: the program's options dialog, over owner.
+// The Options button of the start-up dialog: the frame's options dialog, on its first tab.
 void ShowOptionsFromStartDialog(QWidget *owner);
