@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -90,14 +91,74 @@ frmDictionary *openFull()
     return MainWindow()->activeDictionary();
 }
 
+// Closed windows delete themselves later; without an event loop those deletes only run when
+// asked for, and every closed 10 000-entry window would stay alive.
+void deliverDeletes()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void closeAll()
 {
     for (frmDictionary *window : MainWindow()->dictionaries()) {
         Documents().slot(window->slot()).changed = false;
         window->close();
     }
-    QApplication::processEvents();
+    deliverDeletes();
 }
+
+// The resident set of this process in bytes, from /proc/self/status.
+double residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
+    }
+    return 0;
+}
+
+// Resident memory with none, one and five full dictionaries open in shown windows, and after
+// closing them all, in MiB; the ratios are the memory each dictionary costs above the empty
+// program against its file's size. It runs first, before other benchmarks have grown the heap.
+void BM_ResidentMemory(benchmark::State &state)
+{
+    constexpr double MiB = 1024.0 * 1024.0;
+    const double fileBytes = double(QFileInfo(fullFile()).size());
+    QStringList copies;
+    for (int i = 1; i <= 5; ++i) {
+        const QString copy = g_dir->filePath(QStringLiteral("memory%1.vcb").arg(i));
+        QFile::copy(fullFile(), copy);
+        copies.append(copy);
+    }
+    double empty = 0, one = 0, five = 0, closed = 0;
+    for (auto _ : state) {
+        closeAll();
+        empty = residentBytes();
+        for (int i = 0; i < copies.size(); ++i) {
+            App().PendingPath = copies.at(i);
+            OpenDictionary(*MainWindow());
+            QApplication::processEvents();
+            if (i == 0)
+                one = residentBytes();
+        }
+        five = residentBytes();
+        if (MainWindow()->dictionaries().size() != copies.size())
+            state.SkipWithError("not every dictionary opened");
+        closeAll();
+        closed = residentBytes();
+    }
+    state.counters["empty_MiB"] = empty / MiB;
+    state.counters["one_MiB"] = one / MiB;
+    state.counters["five_MiB"] = five / MiB;
+    state.counters["closed_MiB"] = closed / MiB;
+    state.counters["one_per_file"] = (one - empty) / fileBytes;
+    state.counters["five_each_per_file"] = (five - empty) / 5 / fileBytes;
+}
+BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_OpenIntoShownWindow(benchmark::State &state)
 {
