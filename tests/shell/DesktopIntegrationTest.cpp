@@ -7,9 +7,14 @@
 #include "platform/Settings.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/PlugIns.h"
+#include "shell/ui/frmMain.h"
+#include "Program.h"
 #include "shell/ui/Associate.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDialog>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -197,6 +202,83 @@ private Q_SLOTS:
             CheckAssociation();
             QVERIFY(MessageBox::shown().isEmpty());
         }
+    }
+
+    void startUpAsksOnlyWhenCheckingAndNotAssociated_data()
+    {
+        QTest::addColumn<QString>("checkExtension"); // "" for nothing stored
+        QTest::addColumn<bool>("associated");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("first start") << "" << false << true;
+        QTest::newRow("checking") << "1" << false << true;
+        QTest::newRow("not checking") << "0" << false << false;
+        QTest::newRow("associated") << "1" << true << false;
+    }
+
+    void startUpAsksOnlyWhenCheckingAndNotAssociated()
+    {
+        QFETCH(QString, checkExtension);
+        QFETCH(bool, associated);
+        QFETCH(bool, asked);
+        if (!checkExtension.isEmpty())
+            Settings::CheckExtension.write(checkExtension);
+        TestEnvironment::setFileTypeAssociated(associated);
+        QString seen;
+        Dialogs::whenModal([&seen](QWidget *dialog) {
+            seen = dialog->objectName();
+            if (auto *no = dialog->findChild<QPushButton *>(QStringLiteral("cmdNo")))
+                no->click();
+            else
+                static_cast<QDialog *>(dialog)->reject();
+        });
+        QVERIFY(Program::start());
+        if (seen.isEmpty()) {
+            // Nothing was asked: hand the waiting driver a dialog of our own.
+            QDialog probe;
+            probe.setObjectName(QStringLiteral("probe"));
+            probe.exec();
+        }
+        QCOMPARE(seen, asked ? QStringLiteral("frmAssociate") : QStringLiteral("probe"));
+        QVERIFY(MainWindow()->isVisible());
+    }
+
+    void plugInsMenu()
+    {
+        TestEnvironment::setFileTypeAssociated(true);
+        Settings::PlugInName(0).write(QStringLiteral("Flash cards"));
+        Settings::PlugInPath(0).write(QStringLiteral("/opt/cards/cards --big"));
+        Settings::PlugInName(1).write(QStringLiteral("Games"));
+        Settings::PlugInPath(1).write(QStringLiteral("\"/opt/word games/games\""));
+        Settings::PlugInName(3).write(QStringLiteral("After a gap"));
+        frmMain *main = Program::start();
+        QVERIFY(main);
+        QVERIFY(main->menu(Menu::PlugIns)->menuAction()->isVisible());
+        QStringList captions;
+        for (QAction *entry : main->menu(Menu::PlugIns)->actions())
+            captions.append(entry->text());
+        QCOMPARE(captions, (QStringList{"&Flash cards", "&Games"}));
+
+        Program::trigger(QStringLiteral("mnuPlugIn_1"));
+        QCOMPARE(ProgramLauncher::recordedLaunches().size(), 1);
+        QCOMPARE(ProgramLauncher::recordedLaunches().first().program, QStringLiteral("/opt/word games/games"));
+        QVERIFY(ProgramLauncher::recordedLaunches().first().arguments.isEmpty());
+        QVERIFY(MessageBox::shown().isEmpty());
+
+        ProgramLauncher::setRecording(true, false); // the program cannot be started
+        Program::trigger(QStringLiteral("mnuPlugIn_0"));
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text,
+                 QStringLiteral("The PlugIn could not be found, or is damaged. Please reinstall the PlugIn.\r\n\r\n"
+                                "Flash cards"));
+        ProgramLauncher::setRecording(true);
+    }
+
+    void noPlugInsNoMenu()
+    {
+        TestEnvironment::setFileTypeAssociated(true);
+        frmMain *main = Program::start();
+        QVERIFY(main);
+        QVERIFY(!main->menu(Menu::PlugIns)->menuAction()->isVisible());
     }
 
     void plugInsEndAtTheFirstEmptyName_data()

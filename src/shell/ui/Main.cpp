@@ -13,6 +13,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/SystemLanguage.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/ui/Associate.h"
 #include "shell/ui/FindPrintCommands.h"
 #include "shell/ui/HelpCommands.h"
 #include "shell/ui/frmMain.h"
@@ -111,8 +112,9 @@ std::unique_ptr<frmSelectFile> startWindows()
 
     LoadSymbols();
     LoadRecentFiles();
-    // The file-association check (when CheckExtension equals 1) and the plug-ins menu join
-    // here with their features.
+    if (Settings::CheckExtension.equalsOne())
+        CheckAssociation();
+    main->LoadPlugIns();
     app.helpFile = ProgramFolder::filePath(QStringLiteral("Help") + QString::number(APL()));
     Documents() = DocumentSlots();
     CurrentSymbolLanguage() = Symbols().count > 0 ? Symbols().rows[0].language : QString();

@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolbarIcons.h"
 #include "platform/ui/Twips.h"
 #include "shell/ui/Help.h"
@@ -523,6 +524,28 @@ void frmMain::EnableDocumentCommands(bool enabled)
         menu(m)->menuAction()->setVisible(enabled);
     for (ToolbarButton b : kDocumentButtons)
         button(b)->setEnabled(enabled);
+}
+
+void frmMain::LoadPlugIns()
+{
+    m_plugIns = ReadPlugIns();
+    QMenu *plugIns = menu(Menu::PlugIns);
+    for (qsizetype n = 0; n < m_plugIns.size(); ++n) {
+        auto *entry = new QAction(QLatin1Char('&') + m_plugIns[n].name, this);
+        entry->setObjectName(QStringLiteral("mnuPlugIn_%1").arg(n));
+        plugIns->addAction(entry);
+        addAction(entry);
+        m_plugInEntries.append(entry);
+        connect(entry, &QAction::triggered, this, [this, n] {
+            const PlugIn &plugIn = m_plugIns[n];
+            if (!StartPlugIn(plugIn.commandLine)) {
+                // The plug-in's name under the message, so the user knows which one to reinstall.
+                MessageBox::show(MessageTexts::active().plugInNotFound + QStringLiteral("\r\n\r\n") + plugIn.name,
+                                 QString(), MessageBox::Icon::Information, MessageBox::Buttons::Ok, this);
+            }
+        });
+    }
+    plugIns->menuAction()->setVisible(!m_plugIns.isEmpty());
 }
 
 void frmMain::EnableMainWindow(bool enabled)

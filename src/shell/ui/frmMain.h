@@ -2,6 +2,7 @@
 
 #include "document/ui/DocumentHost.h"
 #include "language/LanguageAware.h"
+#include "shell/PlugIns.h"
 
 #include <QMainWindow>
 
@@ -85,6 +86,9 @@ public:
 
     // Geometry and state from the settings (start-up), and the matching writes at exit.
     void placeFromSettings();
+    // The Plug-Ins menu from the settings (once, at start-up): an entry "mnuPlugIn_<n>" per
+    // plug-in, and the menu shown only when there is one.
+    void LoadPlugIns();
     void showAsStored();
 
     // Tile the child windows in horizontal bands (one above the other) or vertical ones (side by
@@ -115,6 +119,8 @@ private:
     QToolBar *m_toolbars[2] = {nullptr, nullptr};
     QLabel *m_panels[3] = {nullptr, nullptr, nullptr};
     QList<QAction *> m_windowListActions;
+    QList<PlugIn> m_plugIns;
+    QList<QAction *> m_plugInEntries;
     QString m_dialogFileName;
     int m_windowState = 2;
 };
