@@ -251,6 +251,59 @@ private Q_SLOTS:
         QVERIFY(!MainWindow()->toolbarButton(1, 12)->isEnabled()); // used up
     }
 
+    void afterADeleteTheBoxesKeepTheLastEntry()
+    {
+        // The list loses its focus row when scattered entries go; whichever way the focus comes
+        // back to it afterwards, it must not make the first entry current.
+        for (const Qt::FocusReason reason :
+             {Qt::OtherFocusReason, Qt::TabFocusReason, Qt::ActiveWindowFocusReason, Qt::MouseFocusReason}) {
+            TestEnvironment::reset();
+            frmDictionary *window = dictionary({"A", "B"}, fiveEntries());
+            focusList(window);
+            selectRows(window, {1, 3});
+            MessageBox::queueAnswer(MessageBox::Answer::Yes);
+            Program::trigger(QStringLiteral("mnuDelete"));
+            window->wordBox(2)->setFocus();
+            QApplication::processEvents();
+            window->list()->setFocus(reason);
+            QApplication::processEvents();
+            QCOMPARE(window->currentEntry(), 2);
+            QCOMPARE(window->wordBox(1)->text(), QStringLiteral("a5"));
+            QCOMPARE(window->list()->currentIndex().row(), 2);
+        }
+    }
+
+    void undoStopsAtTheEntryLimit()
+    {
+        QList<QStringList> many;
+        for (int i = 0; i < 10000; ++i)
+            many.append({QString::number(i), QStringLiteral("x"), QStringLiteral("y")});
+        frmDictionary *window = dictionary({"A", "B"}, many);
+        focusList(window);
+        selectRows(window, {0, 1, 2, 3, 4});
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        Program::trigger(QStringLiteral("mnuDelete"));
+        Clipboard::setText(QStringLiteral("Wordfolio Data\r\n03\r\n") + QStringLiteral("p%1a%1b%1").arg(kSep).repeated(5));
+        Program::trigger(QStringLiteral("mnuPaste"));
+        QCOMPARE(window->model()->entryCount(), 10000);
+
+        MessageBox::clearShown();
+        Program::trigger(QStringLiteral("mnuUndo"));
+        QCOMPARE(window->model()->entryCount(), 10000);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, QStringLiteral("You have reached the maximum of words."));
+        QCOMPARE(undoKind(Documents().active().undo), Undo::KindEntriesDeleted);
+        QCOMPARE(window->model()->cell(0, 0), QStringLiteral("5"));
+
+        // Once there is room, the same record brings the five back to their places.
+        window->model()->removeEntries({9995, 9996, 9997, 9998, 9999});
+        Program::trigger(QStringLiteral("mnuUndo"));
+        QCOMPARE(window->model()->entryCount(), 10000);
+        QCOMPARE(window->model()->cell(0, 0), QStringLiteral("0"));
+        QCOMPARE(window->model()->cell(4, 0), QStringLiteral("4"));
+        QCOMPARE(undoKind(Documents().active().undo), Undo::KindNone);
+    }
+
     void answeringNoKeepsTheEntries()
     {
         frmDictionary *window = dictionary({"A", "B"}, fiveEntries());

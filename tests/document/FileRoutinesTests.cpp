@@ -158,6 +158,26 @@ private Q_SLOTS:
         QCOMPARE(App().DefaultDir, path);
     }
 
+    void aLongCellSurvivesShowingAndSaving()
+    {
+        // Longer than a line edit's standard limit of 32767 characters.
+        const QByteArray longWord(40000, 'w');
+        const QString path = Program::writeFile(QStringLiteral("long.vcb"), exampleFile(longWord));
+        Program::start({path});
+        frmDictionary *window = Program::activeDictionary();
+        window->list()->setFocus();
+        QTest::mouseClick(window->list()->viewport(), Qt::LeftButton, {},
+                          window->list()->visualRect(window->model()->index(1, 1)).center());
+        QTest::mouseClick(window->list()->viewport(), Qt::LeftButton, {},
+                          window->list()->visualRect(window->model()->index(0, 1)).center());
+        QCOMPARE(window->wordBox(1)->text().size(), longWord.size());
+        QTest::mouseClick(window->wordBox(1), Qt::LeftButton);
+        QTest::keyClick(window->wordBox(1), Qt::Key_End);
+        QVERIFY(!Documents().active().changed);
+        Program::trigger(QStringLiteral("mnuSaveDictionary"));
+        QCOMPARE(Program::readFile(path), exampleFile(longWord));
+    }
+
     void importAppendsWhenTheColumnsMatch()
     {
         const QString path = Program::writeFile(QStringLiteral("example.vcb"), exampleFile());

@@ -83,21 +83,31 @@ void UndoLastChange(frmDictionary &target)
     DocumentSlot &slot = Documents().slot(window->slot());
     if (undoKind(slot.undo) == Undo::KindNone)
         return;
+    // Entries coming back must not take the dictionary past the entry limit, which the next
+    // open would enforce by dropping them. The record stays, for when room has been made.
+    if (const auto *deleted = std::get_if<Undo::EntriesDeleted>(&slot.undo);
+        deleted && deleted->entries.size() > window->model()->remainingCapacity()) {
+        MessageBox::show(MessageTexts::active().maximumWords, QString(), MessageBox::Icon::Exclamation);
+        return;
+    }
     const int kind = undoKind(slot.undo);
     const bool languages = kind == Undo::KindLanguageDeleted || kind == Undo::KindLanguageAdded;
     const UndoRecord record = std::move(slot.undo);
+    // The list moves its focus row while entries come and go; the boxes keep to the entry
+    // position they showed.
+    const int current = window->currentEntry();
     LongOperation working(window->host());
     window->changeInBulk(
-        [window, &record](DictionaryModel &model) -> std::optional<UndoRecord> {
+        [window, &record, current](DictionaryModel &model) -> std::optional<UndoRecord> {
             std::visit(
-                [window, &model](const auto &undone) {
+                [window, &model, current](const auto &undone) {
                     using Record = std::decay_t<decltype(undone)>;
                     if constexpr (std::is_same_v<Record, Undo::EntriesDeleted>) {
                         model.restoreEntries(undone.entries);
+                        window->setCurrentEntry(current);
                     } else if constexpr (std::is_same_v<Record, Undo::EntryAdded>) {
                         model.removeEntries({undone.row});
-                        if (window->currentEntry() >= model.entryCount())
-                            window->setCurrentEntry(model.entryCount() - 1);
+                        window->setCurrentEntry(std::min(current, model.entryCount() - 1));
                     } else if constexpr (std::is_same_v<Record, Undo::LanguageDeleted>) {
                         model.restoreLanguage(undone.language);
                     } else if constexpr (std::is_same_v<Record, Undo::LanguageAdded>) {

@@ -3,11 +3,16 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <limits>
+
 WordBox::WordBox(int index, QWidget *parent)
     : QLineEdit(parent)
     , m_index(index)
 {
     setObjectName(QStringLiteral("txtWords_%1").arg(index));
+    // A cell may be longer than a line edit's standard limit of 32767 characters; a cut would
+    // be written back into the entry the box shows.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 bool WordBox::event(QEvent *event)

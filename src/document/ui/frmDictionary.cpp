@@ -31,6 +31,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -281,15 +282,22 @@ void frmDictionary::showEntry(int row)
 {
     if (m_model->entryCount() == 0 || row < 0 || row >= m_model->entryCount())
         return;
-    m_trackChanges = false;
+    const bool track = std::exchange(m_trackChanges, false);
     setCurrentEntry(row);
     refillBoxes();
-    m_trackChanges = true;
+    m_trackChanges = track;
 }
 
 void frmDictionary::setCurrentEntry(int row)
 {
     m_currentEntry = row;
+    // The list's focus row follows, so that the list never picks an entry of its own: after a
+    // reset it has none, and the next focus-in would make the first entry current and show it.
+    if (row < 0 || row >= m_model->entryCount())
+        return;
+    const QModelIndex index = m_model->index(row, 0);
+    if (m_list->selectionModel()->currentIndex().row() != row)
+        m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
 void frmDictionary::changeInBulk(const std::function<std::optional<UndoRecord>(DictionaryModel &)> &change,
