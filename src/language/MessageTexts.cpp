@@ -82,6 +82,8 @@ void MessageTexts::fill()
         .saveTitle = u"Save"_s,
         .deleteTitle = u"Delete"_s,
         .errorTitle = u"Error"_s,
+        .replaceFile = u"%1 already exists.\r\nDo you want to replace it?"_s,
+        .fileOpenInWindow = u"This file is open in a dictionary window. Save the wrong words under another name."_s,
     };
     MessageTextsRecord dutch{
         .unexpectedError = u"Wordfolio ontdekte een ongeldige bewerking"_s,
@@ -120,6 +122,8 @@ void MessageTexts::fill()
         .saveTitle = u"Opslaan"_s,
         .deleteTitle = u"Verwijderen"_s,
         .errorTitle = u"Fout"_s,
+        .replaceFile = u"%1 bestaat al.\r\nWil je het vervangen?"_s,
+        .fileOpenInWindow = u"Dit bestand is geopend in een woordenboekvenster. Sla de foute woorden onder een andere naam op."_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

@@ -39,9 +39,12 @@ struct MessageTextsRecord
     QString saveTitle;               // 31
     QString deleteTitle;             // 32
     QString errorTitle;              // 33
+    // Not rows: the questions and refusals of saving the wrong words of a test.
+    QString replaceFile;             // %1: the file's name
+    QString fileOpenInWindow;
 };
 
-class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34>
+class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 2>
 {
 public:
     static const Fields &fields();

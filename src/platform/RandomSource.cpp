@@ -15,10 +15,17 @@ RandomSource::RandomSource()
 
 double RandomSource::next()
 {
+    if (!m_queued.isEmpty())
+        return m_queued.takeFirst();
     return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
 }
 
 void RandomSource::seed(quint64 value)
 {
     m_engine.seed(value);
+}
+
+void RandomSource::queue(const QList<double> &values)
+{
+    m_queued.append(values);
 }

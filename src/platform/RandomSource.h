@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 #include <random>
@@ -14,8 +15,12 @@ public:
     // 0 <= r < 1
     double next();
     void seed(quint64 value);
+    // Tests fix the next draws exactly: queued values come first, in order, then the generator.
+    void queue(const QList<double> &values);
+    void clearQueue() { m_queued.clear(); }
 
 private:
     RandomSource();
     std::mt19937_64 m_engine;
+    QList<double> m_queued;
 };

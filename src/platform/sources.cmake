@@ -22,6 +22,7 @@ target_sources(wordfolio_ui PRIVATE
     platform/ui/MessageBox.cpp platform/ui/MessageBox.h
     platform/ui/ToolbarIcons.cpp platform/ui/ToolbarIcons.h
     platform/ui/Twips.cpp platform/ui/Twips.h
+    platform/ui/AnswerSound.cpp platform/ui/AnswerSound.h
 )
 target_sources(wordfolio_ui PRIVATE
     platform/ui/DesktopOpener.cpp platform/ui/DesktopOpener.h

@@ -9,13 +9,16 @@
 #include "platform/Process.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemLanguage.h"
+#include "platform/ui/AnswerSound.h"
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FontDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Printer.h"
+#include "selftest/TestSettings.h"
 #include "shell/ui/Main.h"
 #include "symbols/SymbolTable.h"
 
@@ -69,6 +72,7 @@ void prepareApplication()
     FileDialog::setTestMode(true);
     FontDialog::setTestMode(true);
     PrintDialog::setTestMode(true);
+    AnswerSound::setTestMode(true);
     ProgramLauncher::setRecording(true);
     DesktopOpener::setRecording(true);
     Process::setEndHandler([](int) {});
@@ -95,6 +99,9 @@ void reset()
     App() = AppState{};
     setInterfaceLanguage(0);
     Documents() = DocumentSlots();
+    CurrentTestSettings() = TestSettings{};
+    AnswerSound::clearCalls();
+    RandomSource::instance().clearQueue();
     Editing() = EditingState{};
     Symbols().clear();
     CurrentSymbolLanguage().clear();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Short sounds after a marked answer, played in the background through Qt Multimedia. A new
+// sound replaces one still playing. Wave files (PCM) play; a path that names no file, or a
+// file the player cannot decode (another format, a broken file), gives the desktop's beep
+// instead, and never a message.
+void PlayAnswerSound(const QString &path);
+// Stops the sound this program is playing, if any.
+void StopAnswerSound();
+
+// Tests switch the player off and read what would have been played.
+namespace AnswerSound {
+
+struct Call {
+    enum Kind { Play, Stop, Beep } kind = Play;
+    QString path;
+};
+
+void setTestMode(bool on);
+QList<Call> calls();
+void clearCalls();
+
+} // namespace AnswerSound

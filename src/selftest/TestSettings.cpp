@@ -1,0 +1,7 @@
+#include "selftest/TestSettings.h"
+
+TestSettings &CurrentTestSettings()
+{
+    static TestSettings settings;
+    return settings;
+}

@@ -1,0 +1,365 @@
+#include "selftest/ui/frmTestOptions.h"
+
+#include "document/TestSelection.h"
+#include "language/TextTables.h"
+#include "platform/ui/MessageBox.h"
+#include "selftest/TestPages.h"
+#include "selftest/TestSettings.h"
+#include "selftest/ui/DialogMetrics.h"
+#include "selftest/ui/TestHost.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LanguageRole = Qt::UserRole;
+
+// Keeps digits, "," and "-" of whatever arrives, typed or pasted.
+class PagesValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const QString kept = filterPagesText(input);
+        if (kept.size() != input.size()) {
+            pos -= int(input.left(pos).size() - filterPagesText(input.left(pos)).size());
+            input = kept;
+        }
+        return Acceptable;
+    }
+};
+
+template<typename T>
+T *named(QWidget *parent, const char *name)
+{
+    auto *widget = new T(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+frmTestOptions::frmTestOptions(TestHost &host, const QStringList &languages, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_host(host)
+    , m_selection(host.testSelection())
+    , m_languages(languages.mid(0, TestSelection::LanguageCount))
+{
+    setObjectName(QStringLiteral("frmTestOptions"));
+    buildControls();
+    SetAPL();
+    load();
+}
+
+void frmTestOptions::buildControls()
+{
+    const DialogMetrics m(this);
+    const auto px = [&m](double twips) { return m.px(twips); };
+    const auto place = [&](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(px(left), px(top), px(width), px(height));
+    };
+
+    m_fraLanguages = named<QGroupBox>(this, "fraLanguages");
+    place(m_fraLanguages, 120, 120, 5775, 2775);
+    m_lstLanguages = named<QListWidget>(m_fraLanguages, "lstLanguages");
+    place(m_lstLanguages, 240, 360, 1935, 2205);
+    m_lblGiven = named<QLabel>(m_fraLanguages, "lblGiven");
+    place(m_lblGiven, 3600, 240, 1935, 240);
+    m_lstGiven = named<QListWidget>(m_fraLanguages, "lstGiven");
+    place(m_lstGiven, 3600, 480, 1935, 840);
+    m_cmdGiven = named<QPushButton>(m_fraLanguages, "cmdGiven");
+    place(m_cmdGiven, 2280, 600, 1150, 345);
+    m_cmdGivenBack = named<QPushButton>(m_fraLanguages, "cmdGivenBack");
+    place(m_cmdGivenBack, 2280, 960, 1150, 345);
+    m_lblAsked = named<QLabel>(m_fraLanguages, "lblAsked");
+    place(m_lblAsked, 3600, 1440, 1935, 240);
+    m_lstAsked = named<QListWidget>(m_fraLanguages, "lstAsked");
+    place(m_lstAsked, 3600, 1680, 1935, 840);
+    m_cmdAsked = named<QPushButton>(m_fraLanguages, "cmdAsked");
+    place(m_cmdAsked, 2280, 1800, 1150, 345);
+    m_cmdAskedBack = named<QPushButton>(m_fraLanguages, "cmdAskedBack");
+    place(m_cmdAskedBack, 2280, 2160, 1150, 345);
+    for (QListWidget *list : {m_lstLanguages, m_lstGiven, m_lstAsked})
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_lstGiven->installEventFilter(this);
+    m_lstAsked->installEventFilter(this);
+    m_lblGiven->setBuddy(m_lstGiven);
+    m_lblAsked->setBuddy(m_lstAsked);
+
+    m_fraWhat = named<QGroupBox>(this, "fraWhat");
+    place(m_fraWhat, 120, 3000, 4335, 1695);
+    m_optAll = named<QRadioButton>(m_fraWhat, "optAll");
+    place(m_optAll, 240, 360, 3975, 255);
+    m_optPages = named<QRadioButton>(m_fraWhat, "optPages");
+    place(m_optPages, 240, 720, 3975, 255);
+    m_txtPages = named<QLineEdit>(m_fraWhat, "txtPages");
+    place(m_txtPages, 480, 960, 2655, 285);
+    m_txtPages->setValidator(new PagesValidator(m_txtPages));
+    m_txtPages->installEventFilter(this);
+    m_lblEG = named<QLabel>(m_fraWhat, "lblEG");
+    place(m_lblEG, 3240, 960, 1035, 285);
+    m_optSelection = named<QRadioButton>(m_fraWhat, "optSelection");
+    place(m_optSelection, 240, 1320, 3975, 255);
+    m_optAll->setChecked(true);
+
+    m_fraTyping = named<QGroupBox>(this, "fraTyping");
+    place(m_fraTyping, 120, 4800, 2415, 1815);
+    m_optWithTyping = named<QRadioButton>(m_fraTyping, "optWithTyping");
+    place(m_optWithTyping, 240, 360, 2115, 255);
+    m_chkCaseSensitive = named<QCheckBox>(m_fraTyping, "chkCaseSensitive");
+    place(m_chkCaseSensitive, 480, 720, 1875, 255);
+    m_optWithoutTyping = named<QRadioButton>(m_fraTyping, "optWithoutTyping");
+    place(m_optWithoutTyping, 240, 1080, 2115, 255);
+    m_optMultipleChoice = named<QRadioButton>(m_fraTyping, "optMultipleChoice");
+    place(m_optMultipleChoice, 240, 1440, 2115, 255);
+    m_optWithTyping->setChecked(true);
+
+    m_fraSequence = named<QGroupBox>(this, "fraSequence");
+    place(m_fraSequence, 2640, 4800, 1815, 1815);
+    m_optRandom = named<QRadioButton>(m_fraSequence, "optRandom");
+    place(m_optRandom, 240, 360, 1515, 255);
+    m_optStartEnd = named<QRadioButton>(m_fraSequence, "optStartEnd");
+    place(m_optStartEnd, 240, 720, 1515, 255);
+    m_optEndStart = named<QRadioButton>(m_fraSequence, "optEndStart");
+    place(m_optEndStart, 240, 1080, 1515, 255);
+    m_optRandom->setChecked(true);
+
+    m_cmdOk = named<QPushButton>(this, "cmdOk");
+    place(m_cmdOk, 4680, 3120, 1150, 345);
+    m_cmdCancel = named<QPushButton>(this, "cmdCancel");
+    place(m_cmdCancel, 4680, 3600, 1150, 345);
+    m_cmdHelp = named<QPushButton>(this, "cmdHelp");
+    place(m_cmdHelp, 4680, 6240, 1150, 345);
+    m_cmdOk->setDefault(true);
+    setFixedSize(px(6015), px(6735));
+
+    connect(m_cmdGiven, &QPushButton::clicked, this, [this] { move(m_lstLanguages, m_lstGiven); });
+    connect(m_cmdAsked, &QPushButton::clicked, this, [this] { move(m_lstLanguages, m_lstAsked); });
+    connect(m_cmdGivenBack, &QPushButton::clicked, this, [this] { move(m_lstGiven, m_lstLanguages); });
+    connect(m_cmdAskedBack, &QPushButton::clicked, this, [this] { move(m_lstAsked, m_lstLanguages); });
+    for (QRadioButton *option : {m_optWithTyping, m_optWithoutTyping, m_optMultipleChoice})
+        connect(option, &QRadioButton::toggled, this,
+                [this] { m_chkCaseSensitive->setEnabled(m_optWithTyping->isChecked()); });
+    for (QRadioButton *option : {m_optAll, m_optPages, m_optSelection})
+        connect(option, &QRadioButton::toggled, this, [this] { m_txtPages->setEnabled(m_optPages->isChecked()); });
+    connect(m_cmdOk, &QPushButton::clicked, this, &frmTestOptions::confirm);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cmdHelp, &QPushButton::clicked, this,
+            [this] { m_host.showHelpTopic(QStringLiteral("overhooropties.htm")); });
+
+    const QList<QWidget *> order{m_lstLanguages, m_cmdGiven, m_cmdGivenBack, m_lstGiven, m_cmdAsked, m_cmdAskedBack, m_lstAsked,
+                 m_optAll, m_optPages, m_txtPages, m_optSelection, m_optWithTyping, m_chkCaseSensitive,
+                 m_optWithoutTyping, m_optMultipleChoice, m_optRandom, m_optStartEnd, m_optEndStart, m_cmdOk,
+                 m_cmdCancel, m_cmdHelp};
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void frmTestOptions::SetAPL()
+{
+    const TestOptionsTextsRecord &texts = TestOptionsTexts::active();
+    const ButtonTextsRecord &buttons = ButtonTexts::active();
+    setWindowTitle(texts.caption);
+    m_fraLanguages->setTitle(texts.fraLanguages);
+    m_fraWhat->setTitle(texts.fraWhat);
+    m_fraTyping->setTitle(texts.fraTyping);
+    m_fraSequence->setTitle(texts.fraSequence);
+    m_cmdGiven->setText(texts.cmdGiven);
+    m_cmdAsked->setText(texts.cmdAsked);
+    m_cmdGivenBack->setText(texts.cmdBack);
+    m_cmdAskedBack->setText(texts.cmdBack);
+    m_optAll->setText(texts.optAll);
+    m_optPages->setText(texts.optPages);
+    m_optSelection->setText(texts.optSelection);
+    m_optSelection->setToolTip(texts.optSelectionTip);
+    m_optWithTyping->setText(texts.optWithTyping);
+    m_optWithoutTyping->setText(texts.optWithoutTyping);
+    m_optMultipleChoice->setText(texts.optMultipleChoice);
+    m_chkCaseSensitive->setText(texts.chkCaseSensitive);
+    m_optRandom->setText(texts.optRandom);
+    m_optStartEnd->setText(texts.optStartEnd);
+    m_optEndStart->setText(texts.optEndStart);
+    m_lblGiven->setText(texts.lblGiven);
+    m_lblAsked->setText(texts.lblAsked);
+    m_lblEG->setText(texts.lblEG);
+    m_cmdOk->setText(buttons.ok);
+    m_cmdCancel->setText(buttons.cancel);
+    m_cmdHelp->setText(buttons.help);
+
+    // Accessible names: the lists and the pages box by the text that labels them.
+    m_lstLanguages->setAccessibleName(texts.fraLanguages);
+    m_lstGiven->setAccessibleName(QString(texts.lblGiven).remove(QLatin1Char(':')));
+    m_lstAsked->setAccessibleName(QString(texts.lblAsked).remove(QLatin1Char(':')));
+    m_txtPages->setAccessibleName(QString(texts.optPages).remove(QLatin1Char('&')));
+    m_cmdGivenBack->setAccessibleName(QString(texts.cmdBack).remove(QLatin1Char('&')) + QStringLiteral(" (")
+                                      + QString(texts.lblGiven).remove(QLatin1Char(':')) + QStringLiteral(")"));
+    m_cmdAskedBack->setAccessibleName(QString(texts.cmdBack).remove(QLatin1Char('&')) + QStringLiteral(" (")
+                                      + QString(texts.lblAsked).remove(QLatin1Char(':')) + QStringLiteral(")"));
+
+    // Captions longer than their design width (other fonts, Dutch) get the room they need.
+    for (QWidget *w : std::initializer_list<QWidget *>{m_optAll, m_optPages, m_optSelection, m_optWithTyping,
+                                                       m_chkCaseSensitive, m_optWithoutTyping, m_optMultipleChoice,
+                                                       m_optRandom, m_optStartEnd, m_optEndStart, m_lblEG,
+                                                       m_lblGiven, m_lblAsked}) {
+        const int room = w->parentWidget()->width() - w->x() - 4;
+        w->resize(std::min(std::max(w->width(), w->sizeHint().width()), std::max(room, w->width())), w->height());
+    }
+    for (QPushButton *b : {m_cmdGiven, m_cmdAsked, m_cmdGivenBack, m_cmdAskedBack, m_cmdOk, m_cmdCancel, m_cmdHelp})
+        b->resize(b->width(), std::max(b->height(), b->sizeHint().height()));
+}
+
+void frmTestOptions::load()
+{
+    for (int i = 0; i < m_languages.size(); ++i) {
+        QListWidget *list = m_selection.asked[i] ? m_lstAsked : m_selection.given[i] ? m_lstGiven : m_lstLanguages;
+        auto *item = new QListWidgetItem(m_languages.at(i), list);
+        item->setData(LanguageRole, i);
+    }
+    const TestSettings &settings = CurrentTestSettings();
+    if (settings.scope == TestScope::Pages) {
+        m_optPages->setChecked(true);
+        m_txtPages->setText(filterPagesText(m_selection.pages));
+    } else if (settings.scope == TestScope::Selection) {
+        m_optSelection->setChecked(true);
+    }
+    switch (settings.mode) {
+    case AnswerMode::TypedIgnoringCase:
+        m_optWithTyping->setChecked(true);
+        m_chkCaseSensitive->setChecked(false);
+        break;
+    case AnswerMode::TypedMatchingCase:
+        m_optWithTyping->setChecked(true);
+        m_chkCaseSensitive->setChecked(true);
+        break;
+    case AnswerMode::WithoutTyping:
+        m_optWithoutTyping->setChecked(true);
+        break;
+    case AnswerMode::MultipleChoice:
+        m_optMultipleChoice->setChecked(true);
+        break;
+    }
+    switch (settings.order) {
+    case QuestionOrder::Random:
+        m_optRandom->setChecked(true);
+        break;
+    case QuestionOrder::BeginToEnd:
+        m_optStartEnd->setChecked(true);
+        break;
+    case QuestionOrder::EndToBegin:
+        m_optEndStart->setChecked(true);
+        break;
+    }
+    m_chkCaseSensitive->setEnabled(m_optWithTyping->isChecked());
+    // Loading with every entry leaves the pages box enabled, so a click in it can choose pages.
+    m_txtPages->setEnabled(!m_optSelection->isChecked());
+    if (m_lstLanguages->count() > 0)
+        m_lstLanguages->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    m_lstLanguages->setFocus();
+}
+
+void frmTestOptions::move(QListWidget *from, QListWidget *to)
+{
+    // Visited from the last to the first, so a multi-selection arrives in reverse order.
+    for (int row = from->count() - 1; row >= 0; --row) {
+        if (!from->item(row)->isSelected())
+            continue;
+        QListWidgetItem *item = from->takeItem(row);
+        item->setSelected(false);
+        to->addItem(item);
+    }
+}
+
+bool frmTestOptions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        if (watched == m_lstGiven) {
+            m_cmdGivenBack->click();
+            return true;
+        }
+        if (watched == m_lstAsked) {
+            m_cmdAskedBack->click();
+            return true;
+        }
+    }
+    if (watched == m_txtPages && event->type() == QEvent::MouseButtonPress && m_txtPages->isEnabled())
+        m_optPages->setChecked(true);
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmTestOptions::keyPressEvent(QKeyEvent *event)
+{
+    // Escape validates and applies the choices like OK.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        confirm();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmTestOptions::confirm()
+{
+    const MessageTextsRecord &messages = MessageTexts::active();
+    if (m_lstGiven->count() == 0) {
+        MessageBox::show(messages.addGivenLanguage, QString(), MessageBox::Icon::Information,
+                         MessageBox::Buttons::Ok, this);
+        return;
+    }
+    if (m_lstAsked->count() == 0) {
+        MessageBox::show(messages.addAskedLanguage, QString(), MessageBox::Icon::Information,
+                         MessageBox::Buttons::Ok, this);
+        return;
+    }
+
+    TestSettings &settings = CurrentTestSettings();
+    if (m_optWithTyping->isChecked())
+        settings.mode = m_chkCaseSensitive->isChecked() ? AnswerMode::TypedMatchingCase : AnswerMode::TypedIgnoringCase;
+    else if (m_optWithoutTyping->isChecked())
+        settings.mode = AnswerMode::WithoutTyping;
+    else
+        settings.mode = AnswerMode::MultipleChoice;
+    settings.order = m_optRandom->isChecked()      ? QuestionOrder::Random
+                     : m_optStartEnd->isChecked() ? QuestionOrder::BeginToEnd
+                                                  : QuestionOrder::EndToBegin;
+
+    const auto flags = [this](QListWidget *list, bool given, bool asked) {
+        for (int row = 0; row < list->count(); ++row) {
+            const int language = list->item(row)->data(LanguageRole).toInt();
+            m_selection.given[language] = given;
+            m_selection.asked[language] = asked;
+        }
+    };
+    flags(m_lstLanguages, false, false);
+    flags(m_lstGiven, true, false);
+    flags(m_lstAsked, false, true);
+
+    settings.pageList.clear();
+    if (m_optSelection->isChecked()) {
+        settings.scope = TestScope::Selection;
+    } else if (m_optAll->isChecked()) {
+        settings.scope = TestScope::AllEntries;
+    } else {
+        settings.scope = TestScope::Pages;
+        m_selection.pages = m_txtPages->text();
+        if (!m_selection.pages.isEmpty())
+            GetTestPages();
+    }
+    accept();
+}
+
+void frmTestOptions::GetTestPages()
+{
+    CurrentTestSettings().pageList = ::GetTestPages(m_selection.pages);
+}

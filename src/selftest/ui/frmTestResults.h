@@ -1,0 +1,59 @@
+#pragma once
+
+#include "language/LanguageAware.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class TestHost;
+class TestRun;
+
+// The results of a test that just stopped: counts, percentages and a judgement, with the wrong
+// words to save as a dictionary or to test again at once.
+class frmTestResults : public QDialog, public LanguageAware
+{
+    Q_OBJECT
+
+public:
+    // retestAllowed: false when the test window is closing, so "Test wrong words" has no window
+    // to run in.
+    frmTestResults(TestHost &host, TestRun &run, const QString &pageHeader, bool retestAllowed,
+                   QWidget *parent = nullptr);
+
+    void SetAPL() override;
+
+    // Writes the wrong words to a file chosen with the save dialog. False when nothing was
+    // written (cancelled, refused or failed); every failure has told the user why.
+    bool saveWrongWords();
+    void testWrongWords();
+
+protected:
+    void reject() override;
+
+private:
+    void buildControls();
+
+    TestHost &m_host;
+    TestRun &m_run;
+    QString m_pageHeader;
+    bool m_retestAllowed;
+    bool m_closedByTest = false;
+
+    QGroupBox *m_fraResults = nullptr;
+    QLabel *m_lblQuestions = nullptr;
+    QLabel *m_lblCQuestionsAsked = nullptr;
+    QLabel *m_lblCorrect = nullptr;
+    QLabel *m_lblCCorrect = nullptr;
+    QLabel *m_lblWrong = nullptr;
+    QLabel *m_lblCWrong = nullptr;
+    QLabel *m_lblPerCorrect = nullptr;
+    QLabel *m_lblPercentageCorrect = nullptr;
+    QLabel *m_lblPerWrong = nullptr;
+    QLabel *m_lblPercentageWrong = nullptr;
+    QLabel *m_lblJudgement = nullptr;
+    QPushButton *m_cmdSave = nullptr;
+    QPushButton *m_cmdTest = nullptr;
+    QPushButton *m_cmdClose = nullptr;
+};
