@@ -13,6 +13,7 @@ target_sources(wordfolio_ui PRIVATE
     shell/ui/Help.cpp shell/ui/Help.h
     shell/ui/Main.cpp shell/ui/Main.h
     shell/ui/RecentFiles.cpp shell/ui/RecentFiles.h
+    shell/ui/TestCommands.cpp shell/ui/TestCommands.h
     shell/ui/frmAbout.cpp shell/ui/frmAbout.h
     shell/ui/FindPrintCommands.cpp shell/ui/FindPrintCommands.h
     shell/ui/OptionsCommands.cpp shell/ui/OptionsCommands.h

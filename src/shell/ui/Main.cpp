@@ -24,6 +24,7 @@
 #include "shell/ui/frmTip.h"
 #include "shell/ui/OptionsCommands.h"
 #include "shell/ui/RecentFiles.h"
+#include "shell/ui/TestCommands.h"
 #include "symbols/SymbolTable.h"
 
 #include <QApplication>
@@ -86,6 +87,7 @@ std::unique_ptr<frmSelectFile> startWindows()
         mainWindowOwner() = std::make_unique<frmMain>();
         OptionsCommands::connectTo(*mainWindowOwner());
         FindPrintCommands::connectTo(*mainWindowOwner());
+        TestCommands::connectTo(*mainWindowOwner());
         HelpCommands::connectTo(*mainWindowOwner());
         StartupCommands::connectTo(*mainWindowOwner());
     }

@@ -1,0 +1,103 @@
+#include "shell/ui/TestCommands.h"
+
+#include "document/DictionaryModel.h"
+#include "document/AppState.h"
+#include "document/DocumentSlots.h"
+#include "document/ui/frmDictionary.h"
+#include "language/TextTables.h"
+#include "language/ui/Help.h"
+#include "selftest/ui/TestHost.h"
+#include "selftest/ui/frmTest.h"
+#include "shell/ui/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+
+namespace TestCommands {
+
+namespace {
+
+// The test window's view of the dictionary window it tests and of the frame.
+class DictionaryTestHost : public TestHost
+{
+public:
+    DictionaryTestHost(frmMain &main, frmDictionary &window)
+        : m_main(main)
+        , m_window(window)
+    {
+    }
+
+    TestSelection &testSelection() override { return Documents().slot(m_window.slot()).test; }
+    bool isEntrySelected(int entry) const override
+    {
+        // The list keeps its selection while it is hidden.
+        const QItemSelectionModel *selection = m_window.list()->selectionModel();
+        return selection && selection->isRowSelected(entry, QModelIndex());
+    }
+    void setTestRunning(bool running) override { App().mode = running ? AppMode::Testing : AppMode::Idle; }
+    QString soundGood() const override { return App().soundGood; }
+    QString soundWrong() const override { return App().soundWrong; }
+    void showHelpTopic(const QString &topic) override { ShowHelpTopic(topic); }
+    QString userName() const override { return App().UserName; }
+    QString chooseFileToSave(const QString &filter) override { return m_main.chooseFile(DocumentHost::FileChoice::Save, filter); }
+    bool isFileOpen(const QString &path) const override
+    {
+        if (Documents().findOpenPath(path) >= 0)
+            return true;
+        const QFileInfo file(path);
+        for (int i = 0; i < DocumentSlots::SlotCount; ++i) {
+            const DocumentSlot &slot = Documents().slot(i);
+            if (!slot.isFree() && !slot.path.isEmpty() && QFileInfo(slot.path) == file)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    frmMain &m_main;
+    frmDictionary &m_window;
+};
+
+} // namespace
+
+void showTest(frmMain &main, frmDictionary &window)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    window.statusLabel()->setText(DictionaryTexts::active().testing);
+    window.setBusy(true);
+
+    const DictionaryModel &model = *window.model();
+    QStringList languages = model.headers();
+    const QString pageHeader = languages.isEmpty() ? QString() : languages.takeFirst();
+    DictionaryTestHost host(main, window);
+    QApplication::restoreOverrideCursor();
+    {
+        frmTest test(host, languages, model.entries(), pageHeader, &main);
+        test.exec();
+    }
+    if (App().mode == AppMode::Testing)
+        App().mode = AppMode::Idle;
+
+    window.statusLabel()->setText(DictionaryTexts::active().lblStatus);
+    window.setBusy(false);
+    window.Divide();
+}
+
+void connectTo(frmMain &main)
+{
+    frmMain *frame = &main;
+    const auto open = [frame] {
+        if (frmDictionary *window = frame->activeDictionary())
+            showTest(*frame, *window);
+    };
+    if (QAction *test = main.action(MenuEntry::Test))
+        QObject::connect(test, &QAction::triggered, frame, open);
+    if (QAction *button = main.button(ToolbarButton::Test))
+        QObject::connect(button, &QAction::triggered, frame, open);
+}
+
+} // namespace TestCommands
