@@ -1,9 +1,9 @@
 #include "document/VcbFormat.h"
 
+#include "platform/WholeFile.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <new>
@@ -212,17 +212,8 @@ QByteArray serialize(const QString &lastSavedBy, const QStringList &headers, con
 
 VcbWriteResult writeBytes(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, reason};
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
-    return {true, QString()};
+    const WholeFileWrite written = writeWholeFile(path, bytes);
+    return {written.ok, written.errorString};
 }
 
 } // namespace

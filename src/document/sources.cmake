@@ -10,15 +10,21 @@ target_sources(wordfolio_core PRIVATE
     document/DictionaryTypes.h
     document/DocumentLimits.h
     document/DocumentSlot.h
+    document/DelimitedFormat.cpp document/DelimitedFormat.h
     document/DocumentSlots.cpp document/DocumentSlots.h
+    document/ExchangeFiles.cpp document/ExchangeFiles.h
     document/FindText.cpp document/FindText.h
+    document/ImportedDictionary.cpp document/ImportedDictionary.h
+    document/KvtmlFormat.cpp document/KvtmlFormat.h
     document/PrintLayout.cpp document/PrintLayout.h
     document/EditingState.cpp document/EditingState.h
     document/EntryRowLayout.cpp document/EntryRowLayout.h
     document/SingleLine.cpp document/SingleLine.h
+    document/TextDecoding.cpp document/TextDecoding.h
     document/TestSelection.h
     document/UndoRecord.h
     document/VcbFormat.cpp document/VcbFormat.h
+    document/Windows1252Check.cpp document/Windows1252Check.h
 )
 # Find, print and properties windows.
 target_sources(wordfolio_ui PRIVATE

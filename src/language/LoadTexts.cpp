@@ -28,4 +28,5 @@ void LoadInterfaceTexts()
     TipTexts::fill();
     ToolbarsTexts::fill();
     FilterTexts::fill();
+    ExchangeTexts::fill();
 }

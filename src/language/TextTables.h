@@ -11,6 +11,7 @@
 #include "language/AssociateTexts.h"
 #include "language/ButtonTexts.h"
 #include "language/DictionaryTexts.h"
+#include "language/ExchangeTexts.h"
 #include "language/FilterTexts.h"
 #include "language/InputTexts.h"
 #include "language/LoadTexts.h"

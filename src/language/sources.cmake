@@ -10,6 +10,7 @@ target_sources(wordfolio_core PRIVATE
     language/AssociateTexts.cpp language/AssociateTexts.h
     language/ButtonTexts.cpp language/ButtonTexts.h
     language/DictionaryTexts.cpp language/DictionaryTexts.h
+    language/ExchangeTexts.cpp language/ExchangeTexts.h
     language/FilterTexts.cpp language/FilterTexts.h
     language/InputTexts.cpp language/InputTexts.h
     language/MainTexts.cpp language/MainTexts.h

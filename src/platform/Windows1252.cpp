@@ -39,6 +39,18 @@ QString decode(QByteArrayView bytes)
     return text;
 }
 
+bool canEncode(QStringView text)
+{
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+            continue;
+        if (encodeOne(c) == '?')
+            return false;
+    }
+    return true;
+}
+
 void encodeAppend(QStringView text, QByteArray &out)
 {
     const qsizetype start = out.size();

@@ -12,6 +12,8 @@
 namespace Windows1252 {
 
 QString decode(QByteArrayView bytes);
+// Whether every character of the text is one the code page holds, so encode keeps it.
+bool canEncode(QStringView text);
 QByteArray encode(QStringView text);
 // Appends the encoded text to out, avoiding a temporary for writers that build one large buffer.
 void encodeAppend(QStringView text, QByteArray &out);

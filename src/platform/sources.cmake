@@ -11,6 +11,7 @@ target_sources(wordfolio_core PRIVATE
     platform/Settings.cpp platform/Settings.h
     platform/SettingsStore.cpp platform/SettingsStore.h
     platform/SystemLanguage.cpp platform/SystemLanguage.h
+    platform/WholeFile.cpp platform/WholeFile.h
     platform/Windows1252.cpp platform/Windows1252.h
     platform/WindowPlacement.cpp platform/WindowPlacement.h
 )

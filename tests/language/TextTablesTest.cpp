@@ -29,7 +29,8 @@ const auto allTables = std::make_tuple(
     Table<SelectFileTexts>{"SelectFileTexts", 6}, Table<SplashTexts>{"SplashTexts", 2},
     Table<TestTexts>{"TestTexts", 23}, Table<TestOptionsTexts>{"TestOptionsTexts", 22},
     Table<TestResultsTexts>{"TestResultsTexts", 15}, Table<TipTexts>{"TipTexts", 5},
-    Table<ToolbarsTexts>{"ToolbarsTexts", 4}, Table<FilterTexts>{"FilterTexts", 3});
+    Table<ToolbarsTexts>{"ToolbarsTexts", 4}, Table<FilterTexts>{"FilterTexts", 3},
+    Table<ExchangeTexts>{"ExchangeTexts", 24});
 
 template<typename F>
 void forEachTable(F &&f)

@@ -1,0 +1,99 @@
+// Importing a 10 000-entry word list in two and in ten languages from KVTML and CSV into the model, and
+// exporting one, as File > Open and File > Export do (the file read or written included).
+#include "SampleDictionary.h"
+
+#include "document/DelimitedFormat.h"
+#include "document/DictionaryModel.h"
+#include "document/ExchangeFiles.h"
+#include "document/KvtmlFormat.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString writeSample(const QTemporaryDir &dir, ExchangeFormat format, const QString &name, int languages)
+{
+    const QString path = dir.filePath(name);
+    const QByteArray bytes = exportBytes(format, SampleDictionary::headers(languages), SampleDictionary::entries(languages),
+                                         QStringLiteral("sample"), QStringLiteral("Page"));
+    return writeExchangeFile(path, bytes).ok ? path : QString();
+}
+
+void intoModel(DictionaryModel &model, ImportedDictionary dictionary)
+{
+    nameLanguages(dictionary, QStringLiteral("Language"));
+    model.replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), dictionary.languages),
+                     std::move(dictionary.entries));
+}
+
+void BM_ImportKvtml(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = writeSample(dir, ExchangeFormat::Kvtml, QStringLiteral("sample.kvtml"), int(state.range(0)));
+    DictionaryModel model;
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const ImportResult<QByteArray> bytes = readExchangeFile(path);
+        size = bytes.value.size();
+        ImportResult<ImportedDictionary> read = parseKvtml(bytes.value);
+        intoModel(model, std::move(read.value));
+        benchmark::DoNotOptimize(model.entryCount());
+    }
+    if (model.entryCount() != SampleDictionary::EntryCount)
+        state.SkipWithError("not every entry was read");
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["file_bytes"] = double(size);
+}
+BENCHMARK(BM_ImportKvtml)->Arg(2)->Arg(10)->ArgName("languages")->Unit(benchmark::kMillisecond);
+
+void BM_ImportCsv(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = writeSample(dir, ExchangeFormat::Csv, QStringLiteral("sample.csv"), int(state.range(0)));
+    DictionaryModel model;
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const ImportResult<QByteArray> bytes = readExchangeFile(path);
+        size = bytes.value.size();
+        const ImportResult<DelimitedTable> table = readDelimited(bytes.value, DelimitedKind::Csv);
+        intoModel(model, tableToDictionary(table.value.rows, proposedOptions(table.value.rows)));
+        benchmark::DoNotOptimize(model.entryCount());
+    }
+    if (model.entryCount() != SampleDictionary::EntryCount)
+        state.SkipWithError("not every entry was read");
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["file_bytes"] = double(size);
+}
+BENCHMARK(BM_ImportCsv)->Arg(2)->Arg(10)->ArgName("languages")->Unit(benchmark::kMillisecond);
+
+void BM_Export(benchmark::State &state)
+{
+    const auto format = ExchangeFormat(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export"));
+    DictionaryModel model;
+    model.replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), SampleDictionary::headers().mid(1)),
+                     SampleDictionary::entries());
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray bytes = exportBytes(format, model.headers(), model.entries(), QStringLiteral("sample"),
+                                             QStringLiteral("Page"));
+        size = bytes.size();
+        if (!writeExchangeFile(path, bytes).ok) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["file_bytes"] = double(size);
+}
+BENCHMARK(BM_Export)
+    ->Arg(int(ExchangeFormat::Kvtml))
+    ->Arg(int(ExchangeFormat::Csv))
+    ->Arg(int(ExchangeFormat::TabSeparated))
+    ->ArgName("format")
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

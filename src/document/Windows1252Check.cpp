@@ -1,0 +1,26 @@
+#include "document/Windows1252Check.h"
+
+#include "platform/Windows1252.h"
+
+QStringList textsOutsideWindows1252(const QStringList &headers, const QList<QStringList> &entries, int limit)
+{
+    QStringList found;
+    const auto consider = [&](const QString &text) {
+        if (!Windows1252::canEncode(text) && !found.contains(text))
+            found.append(text);
+        return found.size() >= limit;
+    };
+    if (limit <= 0)
+        return found;
+    for (const QString &header : headers) {
+        if (consider(header))
+            return found;
+    }
+    for (const QStringList &entry : entries) {
+        for (const QString &cell : entry) {
+            if (consider(cell))
+                return found;
+        }
+    }
+    return found;
+}

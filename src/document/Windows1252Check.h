@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+// The texts of a dictionary that a .vcb file cannot hold as they stand, because they hold a
+// character outside Windows-1252: the column headers first, then the cells in list order, each
+// text once, at most limit of them. Empty when the whole dictionary can be saved unchanged.
+QStringList textsOutsideWindows1252(const QStringList &headers, const QList<QStringList> &entries, int limit);

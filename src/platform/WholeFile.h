@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces a file with new contents through QSaveFile: the old file stays byte for byte unless
+// the whole new one was written and committed.
+struct WholeFileWrite {
+    bool ok = false;
+    QString errorString;
+};
+
+WholeFileWrite writeWholeFile(const QString &path, const QByteArray &bytes);
