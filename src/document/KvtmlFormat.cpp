@@ -39,14 +39,14 @@ public:
             return result;
         }
         if (m_xml.name() != "kvtml"_L1) {
-            result.error = ImportError::at(ImportError::Reason::NotKvtml, m_xml.lineNumber(), m_xml.columnNumber(),
+            result.error = ImportError::at(ImportError::Reason::NotKvtml, m_xml.lineNumber(), m_xml.columnNumber() + 1,
                                        m_xml.name().toString(), {});
             return result;
         }
         const QString version = m_xml.attributes().value("version"_L1).toString().trimmed();
         if (!version.startsWith(u'2')) {
             result.error = ImportError::at(ImportError::Reason::UnsupportedVersion, m_xml.lineNumber(),
-                                       m_xml.columnNumber(), u"kvtml"_s, version);
+                                       m_xml.columnNumber() + 1, u"kvtml"_s, version);
             return result;
         }
         while (m_xml.readNextStartElement()) {
@@ -84,7 +84,7 @@ private:
 
     ImportError parserError() const
     {
-        return ImportError::at(ImportError::Reason::NotWellFormed, m_xml.lineNumber(), m_xml.columnNumber(), {},
+        return ImportError::at(ImportError::Reason::NotWellFormed, m_xml.lineNumber(), m_xml.columnNumber() + 1, {},
                            m_xml.errorString());
     }
 

@@ -13,6 +13,7 @@ target_sources(wordfolio_core PRIVATE
     document/DelimitedFormat.cpp document/DelimitedFormat.h
     document/DocumentSlots.cpp document/DocumentSlots.h
     document/ExchangeFiles.cpp document/ExchangeFiles.h
+    document/ExchangeMessages.cpp document/ExchangeMessages.h
     document/FindText.cpp document/FindText.h
     document/ImportedDictionary.cpp document/ImportedDictionary.h
     document/KvtmlFormat.cpp document/KvtmlFormat.h
@@ -26,8 +27,11 @@ target_sources(wordfolio_core PRIVATE
     document/VcbFormat.cpp document/VcbFormat.h
     document/Windows1252Check.cpp document/Windows1252Check.h
 )
-# Find, print and properties windows.
+# The dictionary window, its dialogs and the routines that work on it.
 target_sources(wordfolio_ui PRIVATE
+    document/ui/VcbCharacterCheck.cpp document/ui/VcbCharacterCheck.h
+    document/ui/WordListFiles.cpp document/ui/WordListFiles.h
+    document/ui/frmImport.cpp document/ui/frmImport.h
     document/ui/PrintDictionary.cpp document/ui/PrintDictionary.h
     document/ui/frmProperties.cpp document/ui/frmProperties.h
     document/ui/frmSearch.cpp document/ui/frmSearch.h

@@ -29,6 +29,7 @@ const ExchangeTexts::Fields &ExchangeTexts::fields()
         &ExchangeTextsRecord::exportFailed,
         &ExchangeTextsRecord::charactersTitle,
         &ExchangeTextsRecord::charactersWarning,
+        &ExchangeTextsRecord::replaceExisting,
     };
     return rows;
 }
@@ -68,6 +69,7 @@ void ExchangeTexts::fill()
         .charactersWarning = u"A Wordfolio file cannot hold some characters of this dictionary, "
                              u"for example in:\n\n%1\n\n"
                              u"Save anyway? Each of these characters is then saved as \"?\"."_s,
+        .replaceExisting = u"The file %1 already exists. Do you want to replace it?"_s,
     };
     ExchangeTextsRecord dutch{
         .mnuExport = u"E&xporteer bestand..."_s,
@@ -103,6 +105,7 @@ void ExchangeTexts::fill()
         .charactersWarning = u"Een Wordfolio bestand kan sommige tekens uit deze woordenlijst niet bewaren, "
                              u"bijvoorbeeld in:\n\n%1\n\n"
                              u"Toch opslaan? Elk van deze tekens wordt dan als \"?\" opgeslagen."_s,
+        .replaceExisting = u"Het bestand %1 bestaat al. Wil je het vervangen?"_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

@@ -31,9 +31,10 @@ struct ExchangeTextsRecord
     QString exportFailed;       // 21: %1 file, %2 reason
     QString charactersTitle;    // 22
     QString charactersWarning;  // 23: %1 the words, one per line
+    QString replaceExisting;    // 24: %1 file
 };
 
-class ExchangeTexts : public TextTable<ExchangeTexts, ExchangeTextsRecord, 24>
+class ExchangeTexts : public TextTable<ExchangeTexts, ExchangeTextsRecord, 25>
 {
 public:
     static const Fields &fields();

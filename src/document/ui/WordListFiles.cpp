@@ -1,0 +1,114 @@
+#include "document/ui/WordListFiles.h"
+
+#include "document/DelimitedFormat.h"
+#include "document/ExchangeFiles.h"
+#include "document/ExchangeMessages.h"
+#include "document/KvtmlFormat.h"
+#include "document/ui/frmImport.h"
+#include "language/TextTables.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "document/AppState.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+void showError(const QString &text, QWidget *parent)
+{
+    MessageBox::show(text, MessageTexts::active().errorTitle, MessageBox::Icon::Exclamation, MessageBox::Buttons::Ok,
+                     parent);
+}
+
+// The busy pointer while a file is read or written.
+class BusyPointer
+{
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+std::optional<ImportedDictionary> readDictionary(const QString &path, ExchangeFormat format, QWidget *parent)
+{
+    std::optional<BusyPointer> busy(std::in_place);
+    const ImportResult<QByteArray> bytes = readExchangeFile(path);
+    if (!bytes.ok()) {
+        busy.reset();
+        showError(importErrorMessage(*bytes.error, path), parent);
+        return std::nullopt;
+    }
+    if (format == ExchangeFormat::Kvtml) {
+        ImportResult<ImportedDictionary> read = parseKvtml(bytes.value);
+        busy.reset();
+        if (!read.ok()) {
+            showError(importErrorMessage(*read.error, path), parent);
+            return std::nullopt;
+        }
+        return std::move(read.value);
+    }
+    const ImportResult<DelimitedTable> table = readDelimited(
+        bytes.value, format == ExchangeFormat::Csv ? DelimitedKind::Csv : DelimitedKind::TabSeparated);
+    busy.reset();
+    if (!table.ok()) {
+        showError(importErrorMessage(*table.error, path), parent);
+        return std::nullopt;
+    }
+    const std::optional<DelimitedOptions> options = AskImportOptions(path, table.value, parent);
+    if (!options)
+        return std::nullopt;
+    return tableToDictionary(table.value.rows, *options);
+}
+
+} // namespace
+
+std::optional<ImportedDictionary> ReadWordListFile(const QString &path, QWidget *parent)
+{
+    const ExchangeFormat format = exchangeFormatOf(path);
+    if (format == ExchangeFormat::None)
+        return std::nullopt;
+    std::optional<ImportedDictionary> dictionary = readDictionary(path, format, parent);
+    if (!dictionary)
+        return std::nullopt;
+    nameLanguages(*dictionary, DictionaryTexts::active().languageHeader);
+    const QString dropped = droppedMessage(*dictionary);
+    if (!dropped.isEmpty())
+        MessageBox::show(dropped, QString(), MessageBox::Icon::Information, MessageBox::Buttons::Ok, parent);
+    return dictionary;
+}
+
+void ExportWordListFile(const QStringList &headers, const QList<QStringList> &entries, const QString &title,
+                        QWidget *parent)
+{
+    const ExchangeTextsRecord &texts = ExchangeTexts::active();
+    // Proposed: the dictionary's name in the folder last used, as KVTML.
+    const QString folder = App().DefaultDir.isEmpty() ? QString() : QFileInfo(App().DefaultDir).absolutePath();
+    const QString name = QFileInfo(title).completeBaseName();
+    const QString proposal = name.isEmpty() ? folder : QDir(folder).filePath(name + QStringLiteral(".kvtml"));
+    QString path = FileDialog::getSaveFileName(parent, texts.exportTitle, proposal, toQtFilter(texts.exportFilter));
+    if (path.isEmpty())
+        return;
+    ExchangeFormat format = exchangeFormatOf(path);
+    if (format == ExchangeFormat::None) {
+        path += QStringLiteral(".kvtml");
+        format = ExchangeFormat::Kvtml;
+    }
+    if (QFileInfo::exists(path)
+        && MessageBox::show(texts.replaceExisting.arg(QFileInfo(path).fileName()), texts.exportTitle,
+                            MessageBox::Icon::Question, MessageBox::Buttons::YesNo, parent)
+               != MessageBox::Answer::Yes)
+        return;
+    App().DefaultDir = path;
+
+    ExportResult written;
+    {
+        const BusyPointer busy;
+        const QString lessonTitle = name.isEmpty() ? title : name;
+        written = writeExchangeFile(path, exportBytes(format, headers, entries, lessonTitle, texts.lessonWord));
+    }
+    if (!written.ok)
+        showError(texts.exportFailed.arg(QFileInfo(path).fileName(), written.errorString), parent);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "document/ImportedDictionary.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+// Reads a KVTML, CSV or tab-separated file into a dictionary: a delimited file first asks with
+// the import dialog how its rows are laid out. Every failure is told in a message box naming
+// the file and the line or element; what did not fit (languages beyond ten, entries beyond the
+// limit) is told once. Nothing when the file could not be read or the user cancelled.
+// Every language has a heading afterwards (see nameLanguages).
+std::optional<ImportedDictionary> ReadWordListFile(const QString &path, QWidget *parent);
+
+// Asks for a file name and writes the dictionary there as KVTML, CSV or tab-separated text,
+// by the name's extension (a name without one of these gets .kvtml). An existing file is
+// replaced only when the user agrees, and a failed write leaves it whole.
+// headers: the column headers, the page column's first; title: the dictionary's caption.
+void ExportWordListFile(const QStringList &headers, const QList<QStringList> &entries, const QString &title,
+                        QWidget *parent);

@@ -1,0 +1,151 @@
+#include "document/ui/frmImport.h"
+
+#include "language/TextTables.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString withoutAccelerator(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+frmImport::frmImport(const QString &path, const DelimitedTable &table, QWidget *parent)
+    : QDialog(parent)
+    , m_fileName(QFileInfo(path).fileName())
+    , m_table(table)
+{
+    setObjectName(QStringLiteral("frmImport"));
+    setModal(true);
+
+    m_file = new QLabel(this);
+    m_file->setObjectName(QStringLiteral("lblFile"));
+    m_file->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_headings = new QCheckBox(this);
+    m_headings->setObjectName(QStringLiteral("chkHeadings"));
+    m_pages = new QCheckBox(this);
+    m_pages->setObjectName(QStringLiteral("chkPages"));
+    m_previewLabel = new QLabel(this);
+    m_previewLabel->setObjectName(QStringLiteral("lblPreview"));
+    m_preview = new QTableWidget(this);
+    m_preview->setObjectName(QStringLiteral("lstPreview"));
+    m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_preview->setSelectionMode(QAbstractItemView::NoSelection);
+    m_preview->verticalHeader()->hide();
+    m_preview->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_preview->setWordWrap(false);
+    m_previewLabel->setBuddy(m_preview);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setDefault(true);
+    m_cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    m_cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_file);
+    layout->addWidget(m_headings);
+    layout->addWidget(m_pages);
+    layout->addSpacing(6);
+    layout->addWidget(m_previewLabel);
+    layout->addWidget(m_preview, 1);
+    layout->addWidget(buttons);
+
+    const DelimitedOptions proposed = proposedOptions(table.rows);
+    m_headings->setChecked(proposed.firstRowHeadings);
+    m_pages->setChecked(proposed.firstColumnPages);
+    connect(m_headings, &QCheckBox::toggled, this, &frmImport::updatePreview);
+    connect(m_pages, &QCheckBox::toggled, this, &frmImport::updatePreview);
+
+    SetAPL();
+    resize(560, 380);
+    m_headings->setFocus();
+}
+
+void frmImport::SetAPL()
+{
+    const ExchangeTextsRecord &texts = ExchangeTexts::active();
+    setWindowTitle(texts.importCaption + QStringLiteral(": ") + m_fileName);
+    qsizetype columns = 0;
+    for (const QStringList &row : m_table.rows)
+        columns = std::max(columns, row.size());
+    QString shape = m_fileName + QStringLiteral(" \u2014 ") + texts.lblShape.arg(m_table.rows.size()).arg(columns);
+    if (m_table.encoding == TextEncoding::Windows1252)
+        shape += u' ' + texts.encodingWindows;
+    m_file->setText(shape);
+    m_file->setAccessibleName(shape);
+    m_headings->setText(texts.chkHeadings);
+    m_headings->setAccessibleName(withoutAccelerator(texts.chkHeadings));
+    m_pages->setText(texts.chkPages);
+    m_pages->setAccessibleName(withoutAccelerator(texts.chkPages));
+    m_previewLabel->setText(texts.lblPreview);
+    m_preview->setAccessibleName(withoutAccelerator(texts.lblPreview).remove(QLatin1Char(':')));
+    m_ok->setText(ButtonTexts::active().ok);
+    m_ok->setAccessibleName(withoutAccelerator(ButtonTexts::active().ok));
+    m_cancel->setText(ButtonTexts::active().cancel);
+    m_cancel->setAccessibleName(withoutAccelerator(ButtonTexts::active().cancel));
+    updatePreview();
+}
+
+DelimitedOptions frmImport::options() const
+{
+    return {m_headings->isChecked(), m_pages->isChecked() && m_pages->isEnabled()};
+}
+
+void frmImport::updatePreview()
+{
+    // The page column is offered only where the first column holds page numbers.
+    const bool pagesPossible = canBePageColumn(m_table.rows, m_headings->isChecked());
+    m_pages->setEnabled(pagesPossible);
+
+    const QList<QStringList> head = m_table.rows.mid(0, PreviewRows + 1);
+    ImportedDictionary dictionary = tableToDictionary(head, options());
+    nameLanguages(dictionary, DictionaryTexts::active().languageHeader);
+    const bool showPages = options().firstColumnPages;
+    const int firstCell = showPages ? 0 : 1;
+
+    QStringList headings;
+    if (showPages)
+        headings.append(DictionaryTexts::active().pageHeader);
+    headings += dictionary.languages;
+    m_preview->clear();
+    m_preview->setColumnCount(int(headings.size()));
+    m_preview->setHorizontalHeaderLabels(headings);
+    const int rows = int(std::min<qsizetype>(dictionary.entries.size(), PreviewRows));
+    m_preview->setRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        const QStringList &entry = dictionary.entries.at(r);
+        for (int c = firstCell; c < entry.size(); ++c) {
+            // A line break inside a cell shows as a blank, so each entry keeps one line.
+            QString text = entry.at(c);
+            text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            m_preview->setItem(r, c - firstCell, new QTableWidgetItem(text));
+        }
+    }
+    m_preview->resizeColumnsToContents();
+    for (int c = 0; c < m_preview->columnCount(); ++c)
+        m_preview->setColumnWidth(c, std::min(m_preview->columnWidth(c), 220));
+}
+
+std::optional<DelimitedOptions> AskImportOptions(const QString &path, const DelimitedTable &table, QWidget *parent)
+{
+    frmImport dialog(path, table, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.options();
+}

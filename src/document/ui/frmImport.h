@@ -1,0 +1,49 @@
+#pragma once
+
+#include "document/DelimitedFormat.h"
+#include "language/LanguageAware.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// Asks how the rows of a CSV or tab-separated file become a dictionary: whether the first row
+// names the languages and whether the first column holds the page numbers. The preview shows
+// the first entries as the dictionary will hold them, under its column headings.
+class frmImport : public QDialog, public LanguageAware
+{
+    Q_OBJECT
+
+public:
+    static constexpr int PreviewRows = 8;
+
+    frmImport(const QString &path, const DelimitedTable &table, QWidget *parent = nullptr);
+
+    void SetAPL() override;
+    DelimitedOptions options() const;
+
+    QCheckBox *headingsBox() const { return m_headings; }
+    QCheckBox *pagesBox() const { return m_pages; }
+    QTableWidget *preview() const { return m_preview; }
+
+private:
+    void updatePreview();
+
+    QString m_fileName;
+    const DelimitedTable &m_table;
+    QLabel *m_file = nullptr;
+    QCheckBox *m_headings = nullptr;
+    QCheckBox *m_pages = nullptr;
+    QLabel *m_previewLabel = nullptr;
+    QTableWidget *m_preview = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+};
+
+// Shows the dialog modally; the options chosen, or nothing when the user cancels.
+std::optional<DelimitedOptions> AskImportOptions(const QString &path, const DelimitedTable &table, QWidget *parent);

@@ -1,0 +1,244 @@
+#include "Dialogs.h"
+#include "Program.h"
+#include "TestEnvironment.h"
+#include "TestMain.h"
+
+#include "document/AppState.h"
+#include "document/DictionaryModel.h"
+#include "document/KvtmlFormat.h"
+#include "document/ui/VcbCharacterCheck.h"
+#include "document/ui/WordListFiles.h"
+#include "document/ui/frmImport.h"
+#include "platform/ui/FileDialog.h"
+#include "language/InterfaceLanguage.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QByteArray kSpreadsheet = "\xEF\xBB\xBF" "Pagina;Engels;Nederlands\r\n"
+                                "1;the dog;de hond\r\n"
+                                "2;\"one; two\";twee\r\n";
+
+QStringList headings(const QTableWidget *table)
+{
+    QStringList out;
+    for (int c = 0; c < table->columnCount(); ++c)
+        out.append(table->horizontalHeaderItem(c)->text());
+    return out;
+}
+
+QStringList row(const QTableWidget *table, int r)
+{
+    QStringList out;
+    for (int c = 0; c < table->columnCount(); ++c)
+        out.append(table->item(r, c) ? table->item(r, c)->text() : QString());
+    return out;
+}
+
+// Answers the import dialog once it shows: optionally changes the headings box, then OK or Esc.
+void answerImportDialog(bool accept, std::optional<bool> headings = std::nullopt)
+{
+    Dialogs::whenModal([accept, headings](QWidget *widget) {
+        auto *dialog = qobject_cast<frmImport *>(widget);
+        QVERIFY(dialog);
+        if (headings)
+            dialog->headingsBox()->setChecked(*headings);
+        if (accept)
+            dialog->findChild<QPushButton *>(u"cmdOK"_s)->click();
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+} // namespace
+
+class WordListFilesTests : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::reset();
+    }
+
+    // The dialog proposes headings and pages, previews the dictionary it will make, and follows
+    // the user's choices.
+    void importDialogPreview()
+    {
+        const ImportResult<DelimitedTable> table = readDelimited(kSpreadsheet, DelimitedKind::Csv);
+        QVERIFY(table.ok());
+        frmImport dialog(u"/somewhere/lijst.csv"_s, table.value);
+        QVERIFY(dialog.headingsBox()->isChecked());
+        QVERIFY(dialog.pagesBox()->isChecked() && dialog.pagesBox()->isEnabled());
+        QCOMPARE(headings(dialog.preview()), QStringList({u"Page"_s, u"Engels"_s, u"Nederlands"_s}));
+        QCOMPARE(dialog.preview()->rowCount(), 2);
+        QCOMPARE(row(dialog.preview(), 1), QStringList({u"2"_s, u"one; two"_s, u"twee"_s}));
+        QVERIFY(dialog.windowTitle().endsWith(u"lijst.csv"_s));
+
+        // Without headings the heading row is an entry, so the first column holds a word and
+        // cannot be the page column.
+        dialog.headingsBox()->setChecked(false);
+        QVERIFY(!dialog.pagesBox()->isEnabled());
+        QCOMPARE(dialog.options().firstColumnPages, false);
+        QCOMPARE(headings(dialog.preview()), QStringList({u"Language1"_s, u"Language2"_s, u"Language3"_s}));
+        QCOMPARE(row(dialog.preview(), 0), QStringList({u"Pagina"_s, u"Engels"_s, u"Nederlands"_s}));
+
+        dialog.headingsBox()->setChecked(true);
+        dialog.pagesBox()->setChecked(false);
+        QCOMPARE(headings(dialog.preview()), QStringList({u"Pagina"_s, u"Engels"_s, u"Nederlands"_s}));
+
+        setInterfaceLanguage(1);
+        dialog.SetAPL();
+        QVERIFY(dialog.windowTitle().startsWith(u"Woordenlijst importeren"_s));
+        QCOMPARE(dialog.headingsBox()->text(), u"&Eerste rij bevat de namen van de talen"_s);
+        QCOMPARE(dialog.headingsBox()->accessibleName(), u"Eerste rij bevat de namen van de talen"_s);
+        QVERIFY(!dialog.preview()->accessibleName().isEmpty());
+    }
+
+    void readingAskesTheDialogAndHonoursCancel()
+    {
+        const QString path = Program::writeFile(u"lijst.csv"_s, kSpreadsheet);
+        answerImportDialog(true);
+        const std::optional<ImportedDictionary> read = ReadWordListFile(path, nullptr);
+        QVERIFY(read);
+        QCOMPARE(read->languages, QStringList({u"Engels"_s, u"Nederlands"_s}));
+        QCOMPARE(read->entries.size(), 2);
+        QCOMPARE(read->entries.at(0), QStringList({u"1"_s, u"the dog"_s, u"de hond"_s}));
+
+        answerImportDialog(false);
+        QVERIFY(!ReadWordListFile(path, nullptr));
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    // A damaged file is named with its line or element, and nothing is returned.
+    void damagedFilesAreNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("open quote") << u"broken.csv"_s << QByteArray("a,b\r\n\"c,d\r\n")
+                                    << u"The file broken.csv is damaged at line 2: a cell that starts with a quote (\") is never closed."_s;
+        QTest::newRow("empty text") << u"empty.txt"_s << QByteArray("\r\n")
+                                    << u"The file empty.txt holds no words."_s;
+        QTest::newRow("other XML") << u"page.kvtml"_s << QByteArray("<?xml version=\"1.0\"?>\n<html/>")
+                                   << u"The file page.kvtml is not a KVTML file: it starts with the element <html> (line 2)."_s;
+        QTest::newRow("cut off") << u"cut.kvtml"_s << QByteArray("<kvtml version=\"2.0\">\n<identifiers>\n")
+                                 << u"The file cut.kvtml is damaged at line 3, column 1: "_s;
+    }
+
+    void damagedFilesAreNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString path = Program::writeFile(name, bytes);
+        QVERIFY(!ReadWordListFile(path, nullptr));
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY2(MessageBox::shown().first().text.startsWith(message), qPrintable(MessageBox::shown().first().text));
+        QCOMPARE(MessageBox::shown().first().title, u"Error"_s);
+    }
+
+    void whatDoesNotFitIsToldOnce()
+    {
+        QByteArray identifiers;
+        for (int i = 0; i < 12; ++i)
+            identifiers += "<identifier id=\"" + QByteArray::number(i) + "\"><name>L</name></identifier>";
+        const QString path = Program::writeFile(
+            u"wide.kvtml"_s, "<kvtml version=\"2.0\"><identifiers>" + identifiers + "</identifiers></kvtml>");
+        const std::optional<ImportedDictionary> read = ReadWordListFile(path, nullptr);
+        QVERIFY(read);
+        QCOMPARE(read->languages.size(), 10);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text,
+                 u"Not everything in this file fits in a dictionary:\n2 languages after the tenth were left out."_s);
+    }
+
+    // Export writes the chosen kind, asks before replacing a file, and names files without a
+    // known extension .kvtml.
+    void exportWritesAndAsksBeforeReplacing()
+    {
+        const QStringList headers{u"Page"_s, u"English"_s, u"Dutch"_s};
+        const QList<QStringList> entries{{u"1"_s, u"dog"_s, u"hond"_s}};
+        const QString csv = Program::writeFile(u"out/words.csv"_s, "old");
+
+        FileDialog::queueFileName(csv);
+        MessageBox::queueAnswer(MessageBox::Answer::No);
+        ExportWordListFile(headers, entries, u"/x/words.vcb"_s, nullptr);
+        QCOMPARE(Program::readFile(csv), QByteArray("old"));
+        QCOMPARE(MessageBox::shown().last().text, u"The file words.csv already exists. Do you want to replace it?"_s);
+        QVERIFY(FileDialog::requests().last().initialPath.endsWith(u"words.kvtml"_s));
+
+        FileDialog::queueFileName(csv);
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        ExportWordListFile(headers, entries, u"/x/words.vcb"_s, nullptr);
+        QCOMPARE(Program::readFile(csv), QByteArray("\xEF\xBB\xBFPage,English,Dutch\r\n1,dog,hond\r\n"));
+
+        const QString bare = QFileInfo(csv).absolutePath() + u"/bare"_s;
+        FileDialog::queueFileName(bare);
+        ExportWordListFile(headers, entries, u"Dictionary1"_s, nullptr);
+        const ImportResult<ImportedDictionary> back = parseKvtml(Program::readFile(bare + u".kvtml"_s));
+        QVERIFY(back.ok());
+        QCOMPARE(back.value.entries, entries);
+
+        // Cancelling the file dialog writes nothing.
+        MessageBox::clearShown();
+        FileDialog::queueFileName(QString());
+        ExportWordListFile(headers, entries, u"Dictionary1"_s, nullptr);
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    void exportFailureIsTold()
+    {
+        const QString path = TestEnvironment::rootPath() + u"/no such folder/words.txt"_s;
+        FileDialog::queueFileName(path);
+        ExportWordListFile({u"Page"_s, u"A"_s, u"B"_s}, {}, u"t"_s, nullptr);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown().first().text.startsWith(u"The file words.txt could not be written: "_s));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // Before a .vcb save turns characters into "?", the user is told which words and decides;
+    // a save that passes through Save As asks only once.
+    void charactersOutsideWindows1252AreAskedAbout()
+    {
+        DictionaryModel model;
+        model.replaceAll(DictionaryModel::makeColumns(u"Page"_s, {u"Polski"_s, u"Nederlands"_s}),
+                         {{u"1"_s, u"pies"_s, u"hond"_s}, {u"2"_s, u"łódź"_s, u"boot"_s}, {u"3"_s, u"żółw"_s, u"€"_s}});
+
+        MessageBox::queueAnswer(MessageBox::Answer::No);
+        QVERIFY(!ConfirmVcbCharacters(model, nullptr));
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown().first().text.contains(u"\n\nłódź\nżółw\n\n"_s));
+        QCOMPARE(MessageBox::shown().first().buttons, MessageBox::Buttons::YesNo);
+
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        {
+            const VcbCharactersConsent consent = ConfirmVcbCharacters(model, nullptr);
+            QVERIFY(consent);
+            QVERIFY(ConfirmVcbCharacters(model, nullptr)); // no second question
+            QCOMPARE(MessageBox::shown().size(), 2);
+        }
+        QVERIFY(!ConfirmVcbCharacters(model, nullptr)); // asked again, and No by default
+        QCOMPARE(MessageBox::shown().size(), 3);
+
+        MessageBox::clearShown();
+        model.setCell(1, 1, u"lodz"_s);
+        model.setCell(2, 1, u"zolw"_s);
+        QVERIFY(ConfirmVcbCharacters(model, nullptr));
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+};
+
+WORDFOLIO_TEST(WordListFilesTests);
+
+#include "WordListFilesTests.moc"
