@@ -9,6 +9,7 @@
 #include "document/ui/EntryCommands.h"
 #include "document/ui/frmDictionary.h"
 #include "document/ui/frmInp.h"
+#include "document/ui/frmSearch.h"
 #include "document/ui/LanguageCommands.h"
 #include "document/VcbFormat.h"
 #include "document/ui/PrintDictionary.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -332,16 +334,47 @@ void BM_PrintToPdf(benchmark::State &state)
 {
     frmDictionary *window = openFull();
     const QString pdf = g_dir->filePath(QStringLiteral("print.pdf"));
+    int moves = 0;
+    const QMetaObject::Connection counting = QObject::connect(window->progressBar(), &QProgressBar::valueChanged,
+                                                              [&moves](int value) { moves += value > 0; });
     for (auto _ : state) {
         PrintDialog::queueAnswer({true, pdf});
         if (DictionaryPrint::PrintDictionary(*window, MainWindow(), {}) != DictionaryPrint::Result::Printed)
             state.SkipWithError("printing failed");
     }
+    QObject::disconnect(counting);
     state.counters["entries"] = window->model()->entryCount();
+    // How often the progress bar moved forward during one printout.
+    state.counters["bar moves"] = double(moves) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["PDF MB"] = double(QFileInfo(pdf).size()) / 1e6;
     closeAll();
 }
 BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);
+
+// "Next word" in the find dialog when the one match is the last word of the last entry: the
+// whole dictionary is searched, then the entry is selected, scrolled to and shown in the boxes.
+void BM_FindNextThroughTheDialog(benchmark::State &state)
+{
+    frmDictionary *window = openFull();
+    const int last = window->model()->entryCount() - 1;
+    window->model()->setCell(last, window->model()->columnCount() - 1, QStringLiteral("Zeldzaamheid"));
+    frmSearch dialog(MainWindow(), [] { return MainWindow()->activeDictionary(); }, {});
+    dialog.showDialog();
+    dialog.searchBox()->setText(QStringLiteral("ZELDZAAM"));
+    for (auto _ : state) {
+        dialog.findNext(); // the match
+        if (window->currentEntry() != last)
+            state.SkipWithError("the match was not found");
+        state.PauseTiming();
+        dialog.findNext(); // no more matches: the next search starts from the top again
+        window->showEntry(0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    MessageBox::clearShown();
+    closeAll();
+}
+BENCHMARK(BM_FindNextThroughTheDialog)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
