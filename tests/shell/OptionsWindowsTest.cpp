@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -138,8 +139,13 @@ private Q_SLOTS:
         QCOMPARE(Settings::APL.text(), QStringLiteral("1"));
         QCOMPARE(Program::menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Bestand"));
         QCOMPARE(MainWindow()->toolbarButton(0, 10)->toolTip(), QStringLiteral("Opties"));
-        QCOMPARE(window->findChild<QWidget *>("lblUitleg")->property("text").toString(),
-                 DictionaryTexts::record(1).lblUitleg);
+        auto *link = window->findChild<QLabel *>("lblUitleg");
+        QCOMPARE(link->text(), DictionaryTexts::record(1).lblUitleg);
+        // The longer Dutch captions are shown whole, not cut off.
+        QVERIFY(link->width() >= link->sizeHint().width());
+        auto *helpPanel = MainWindow()->statusBar()->findChild<QLabel *>("Panel_3");
+        QCOMPARE(helpPanel->text(), MainTexts::record(1).helpHint);
+        QVERIFY(helpPanel->width() >= helpPanel->sizeHint().width());
 
         // The symbols menu's entry opens the options on the symbols tab; Cancel changes nothing.
         Dialogs::whenModal([](QWidget *dialog) {

@@ -166,6 +166,7 @@ void frmDictionary::SetAPL()
     m_frame->setTitle(texts.fraWords);
     m_frame->setToolTip(texts.fraWordsTip);
     m_help->setText(texts.lblUitleg);
+    placeHelpLink();
     m_insert->setText(texts.chkInsert);
     // The design width fits MS Sans Serif; wider fonts get what their caption needs.
     m_insert->resize(std::max(px(2055), m_insert->sizeHint().width()), px(255));
@@ -215,6 +216,12 @@ void frmDictionary::Divide()
         m_list->setColumnWidth(i, std::max(px(box.width), 1));
     }
     m_add->move(px(layout.addButtonLeft), px(240));
+    placeHelpLink();
+}
+
+void frmDictionary::placeHelpLink()
+{
+    // Right-aligned at the window's edge, as wide as its caption in either language.
     const int helpWidth = std::max(px(1335), m_help->sizeHint().width());
     m_help->setGeometry(m_body->width() - helpWidth - px(100), px(600), helpWidth, px(255));
 }

@@ -80,6 +80,7 @@ protected:
 
 private:
     void buildControls();
+    void placeHelpLink();
     void writeThrough(int box, const QString &text);
     void step(int box, int direction);
     void columnClicked(int column);

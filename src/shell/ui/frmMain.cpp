@@ -379,18 +379,21 @@ void frmMain::createToolbars()
         m_toolbars[t]->setVisible(true);
 }
 
+namespace {
+constexpr int PanelWidths[3] = {5000, 1440, 2000}; // twips
+}
+
 void frmMain::createStatusBar()
 {
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(true);
-    const int widths[3] = {5000, 1440, 2000};
     for (int i = 0; i < 3; ++i) {
         auto *panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("Panel_%1").arg(i + 1));
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
-        panel->setFixedWidth(Twips::toPixels(widths[i]));
+        panel->setFixedWidth(Twips::toPixels(PanelWidths[i]));
         panel->setContentsMargins(4, 0, 4, 0);
         bar->addWidget(panel);
         m_panels[i] = panel;
@@ -607,8 +610,12 @@ QList<frmDictionary *> frmMain::dictionaries() const
 
 void frmMain::setPanelText(int panel, const QString &text)
 {
-    if (panel >= 1 && panel <= 3)
-        m_panels[panel - 1]->setText(text);
+    if (panel < 1 || panel > 3)
+        return;
+    QLabel *label = m_panels[panel - 1];
+    label->setText(text);
+    // The design widths fit the English texts in MS Sans Serif; a longer text widens its panel.
+    label->setFixedWidth(std::max(Twips::toPixels(PanelWidths[panel - 1]), label->sizeHint().width()));
 }
 
 QString frmMain::panelText(int panel) const
