@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QContextMenuEvent>
 
 namespace {
 
@@ -429,6 +431,81 @@ private Q_SLOTS:
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, QStringLiteral("You have reached the maximum of words."));
         QVERIFY(MainWindow()->panelText(2).isEmpty());
+    }
+
+    void pasteFollowsTheFocusAndTheClipboard_data()
+    {
+        QTest::addColumn<int>("focus"); // -1 the list, else the entry box of that index
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("boxText"); // the focused box's text after the paste
+
+        const QString entries = QStringLiteral("Wordfolio Data\r\n03\r\n6") + kSep + "a6" + kSep + "b6" + kSep;
+        const QString broken = QStringLiteral("pp\tl\r\ne\n");
+        QTest::newRow("list, entries") << -1 << entries << 6 << QString();
+        QTest::newRow("list, plain text") << -1 << QStringLiteral("pple") << 5 << QString();
+        QTest::newRow("list, line breaks") << -1 << broken << 5 << QString();
+        QTest::newRow("list, empty") << -1 << QString() << 5 << QString();
+        QTest::newRow("word box, entries") << 1 << entries << 5 << QStringLiteral("a2");
+        QTest::newRow("word box, plain text") << 1 << QStringLiteral("pple") << 5 << QStringLiteral("a2pple");
+        QTest::newRow("word box, line breaks") << 1 << broken << 5 << QStringLiteral("a2pp l e");
+        QTest::newRow("word box, empty") << 1 << QString() << 5 << QStringLiteral("a2");
+        QTest::newRow("page box, entries") << 0 << entries << 5 << QStringLiteral("2");
+        QTest::newRow("page box, plain text") << 0 << QStringLiteral("pple") << 5 << QStringLiteral("2pple");
+        QTest::newRow("page box, empty") << 0 << QString() << 5 << QStringLiteral("2");
+    }
+
+    void pasteFollowsTheFocusAndTheClipboard()
+    {
+        QFETCH(int, focus);
+        QFETCH(QString, clipboard);
+        QFETCH(int, entries);
+        QFETCH(QString, boxText);
+        frmDictionary *window = dictionary({"A", "B"}, fiveEntries());
+        window->selectOnly(1);
+        window->showEntry(1);
+        // The Edit menu opened while the clipboard was empty must not keep Paste away later.
+        Clipboard::clear();
+        Q_EMIT Program::menu(QStringLiteral("mnuEdit"))->aboutToShow();
+        if (!clipboard.isEmpty())
+            Clipboard::setText(clipboard);
+        QCOMPARE(Program::action(QStringLiteral("mnuPaste"))->isEnabled(), !clipboard.isEmpty());
+
+        QWidget *target = focus < 0 ? static_cast<QWidget *>(window->list()) : window->wordBox(focus);
+        target->setFocus();
+        QApplication::processEvents();
+        if (focus >= 0)
+            window->wordBox(focus)->end(false); // paste behind the text
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->model()->entryCount(), entries);
+        if (focus >= 0) {
+            QCOMPARE(window->wordBox(focus)->text(), boxText);
+            QCOMPARE(window->model()->cell(1, focus), boxText);
+        }
+        const QString before = focus == 0 ? QStringLiteral("2") : QStringLiteral("a2");
+        QCOMPARE(Documents().active().changed, entries != 5 || (focus >= 0 && boxText != before));
+
+        // Shift+Insert and the box's own menu go the same way.
+        if (focus >= 0) {
+            window->wordBox(focus)->setText(before);
+            window->wordBox(focus)->end(false);
+            QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+            QCOMPARE(window->wordBox(focus)->text(), boxText);
+            window->wordBox(focus)->setText(before);
+            window->wordBox(focus)->end(false);
+            QTimer::singleShot(0, [] {
+                QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                for (QAction *action : menu->actions()) {
+                    if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                        action->trigger();
+                }
+                menu->close();
+            });
+            QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(target, &menuEvent);
+            QCOMPARE(window->wordBox(focus)->text(), boxText);
+        }
     }
 
     void ordinaryTextGoesIntoTheBox()

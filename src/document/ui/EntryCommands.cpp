@@ -4,6 +4,7 @@
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
 #include "document/EditingState.h"
+#include "document/SingleLine.h"
 #include "document/ui/frmDictionary.h"
 #include "document/ui/LongOperation.h"
 #include "document/ui/WordBox.h"
@@ -181,7 +182,7 @@ void PasteWords(frmDictionary &target)
     if (!ClipboardFormat::isEntries(text)) {
         if (!Editing().listHasFocus) {
             if (WordBox *box = focusedBox(window))
-                box->insert(text); // replaces the selection; the box writes through
+                box->insert(SingleLine::text(text)); // replaces the selection; the box writes through
         }
         return;
     }

@@ -1,6 +1,10 @@
 #include "document/ui/WordBox.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include <limits>
@@ -51,8 +55,30 @@ void WordBox::focusInEvent(QFocusEvent *event)
     });
 }
 
+void WordBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QPointer<QMenu> menu = createStandardContextMenu();
+    // The standard menu's Paste, known by its caption in the line edit's own translation.
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste") || action->text().section(QLatin1Char('\t'), 0, 0) == paste) {
+            disconnect(action, nullptr, this, nullptr);
+            connect(action, &QAction::triggered, this, [this] { Q_EMIT pasteRequested(m_index); });
+        }
+    }
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
 void WordBox::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        // The window's Paste command took Ctrl+V already when it could; this is Shift+Insert or
+        // a paste key while the command is unavailable.
+        Q_EMIT pasteRequested(m_index);
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
         Q_EMIT stepRequested(m_index, event->key() == Qt::Key_Up ? -1 : 1);
         event->accept();

@@ -17,9 +17,13 @@ Q_SIGNALS:
     void focusEntered(int index);
     // Up (-1) or Down (+1) was pressed in the box.
     void stepRequested(int index, int step);
+    // A paste key or the box's own menu asked for the clipboard: the window's paste command
+    // decides what goes into the box, so entries on the clipboard never land in a word.
+    void pasteRequested(int index);
 
 protected:
     bool event(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -10,10 +10,12 @@
 #include "document/ui/DictionaryFiles.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/DocumentHost.h"
+#include "document/ui/EntryCommands.h"
 #include "document/ui/WordBox.h"
 #include "language/TextTables.h"
 #include "language/ui/Help.h"
 #include "platform/Settings.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolbarIcons.h"
 #include "platform/ui/Twips.h"
@@ -96,6 +98,12 @@ void frmDictionary::buildControls()
         connect(box, &QLineEdit::textChanged, this, [this, i](const QString &text) { writeThrough(i, text); });
         connect(box, &WordBox::focusEntered, this, &frmDictionary::boxFocused);
         connect(box, &WordBox::stepRequested, this, &frmDictionary::step);
+        connect(box, &WordBox::pasteRequested, this, [this](int index) {
+            if (Clipboard::text().isEmpty())
+                return;
+            boxFocused(index);
+            PasteWords(*this);
+        });
         connect(box, &QLineEdit::returnPressed, this, &frmDictionary::addEntry);
         m_boxes[i] = box;
     }

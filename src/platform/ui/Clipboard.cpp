@@ -24,4 +24,9 @@ QString text()
     return data->text();
 }
 
+void whenChanged(QObject *context, const std::function<void()> &handler)
+{
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, context, handler);
+}
+
 } // namespace Clipboard

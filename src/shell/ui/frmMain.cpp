@@ -347,7 +347,11 @@ void frmMain::createMenus()
         action(MenuEntry::DeleteDictionary)
             ->setEnabled(Documents().OpenCount() != 0 && !Documents().active().path.isEmpty());
     });
-    connect(edit, &QMenu::aboutToShow, this, [this] { action(MenuEntry::Paste)->setEnabled(!Clipboard::text().isEmpty()); });
+    // Paste is there while the clipboard holds text, also for its shortcut with the menu closed.
+    const auto followClipboard = [this] { action(MenuEntry::Paste)->setEnabled(!Clipboard::text().isEmpty()); };
+    connect(edit, &QMenu::aboutToShow, this, followClipboard);
+    Clipboard::whenChanged(this, followClipboard);
+    followClipboard();
     connect(window, &QMenu::aboutToShow, this, &frmMain::rebuildWindowMenu);
 }
 
