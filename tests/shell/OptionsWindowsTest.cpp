@@ -12,6 +12,8 @@
 #include "language/TextTables.h"
 #include "platform/Settings.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "selftest/ui/frmTest.h"
 #include "shell/ui/frmMain.h"
 #include "shell/ui/OptionsCommands.h"
 #include "symbols/SymbolTable.h"
@@ -19,10 +21,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -123,6 +127,58 @@ private Q_SLOTS:
         QTest::qWait(20);
         QTest::keyClicks(window->wordBox(2), QStringLiteral("s"));
         QCOMPARE(window->wordBox(2)->text(), QStringLiteral("cafés"));
+    }
+
+    // The test window's answer boxes take symbols from the keyboard and from the menu, which its
+    // symbols button pops up at the button.
+    void symbolsInTheTestWindow()
+    {
+        Program::start();
+        frmDictionary *window = Program::activeDictionary();
+        window->model()->appendEntries({{"1", "big", "groß"}});
+        UpdateEditCommands(*window);
+
+        QString typed, picked;
+        bool menuAtButton = false, saved = false;
+        QObject::connect(MainWindow()->action(MenuEntry::SaveDictionary), &QAction::triggered, [&] { saved = true; });
+        Dialogs::whenModal([&](QWidget *widget) {
+            auto *test = static_cast<frmTest *>(widget);
+            test->StartTesting();
+            auto *box = test->findChild<QLineEdit *>(QStringLiteral("txtWord_1"));
+            QSignalSpy answered(box, &QLineEdit::textEdited);
+            box->setFocus();
+            CurrentSymbolLanguage() = QStringLiteral("Duits");
+            QTest::keyClicks(box, QStringLiteral("gro"));
+            QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+            typed = box->text();
+            QVERIFY(answered.count() > 3);
+
+            QMenu *menu = Program::menu(QStringLiteral("mnuSymbols"));
+            test->symbolsButton()->click();
+            QTRY_VERIFY(menu->isVisible());
+            menuAtButton = menu->geometry().topLeft() == test->symbolsButton()->mapToGlobal(QPoint(0, 0));
+            for (QAction *action : menu->actions()) {
+                if (action->text() == QStringLiteral("é (Ctrl + e)")) {
+                    action->trigger();
+                    break;
+                }
+            }
+            menu->hide();
+            picked = box->text();
+
+            MessageBox::queueAnswer(MessageBox::Answer::Yes);
+            Dialogs::whenModal([](QWidget *results) { QTest::keyClick(results, Qt::Key_Escape); });
+            test->close();
+        });
+        Program::trigger(QStringLiteral("mnuTest"));
+        QCOMPARE(typed, QStringLiteral("groß"));
+        QVERIFY(!saved);
+        QVERIFY(menuAtButton);
+        QCOMPARE(picked, QStringLiteral("großé"));
+        QCOMPARE(CurrentSymbolLanguage(), QStringLiteral("Frans"));
+        // The dictionary's own boxes were left alone.
+        QCOMPARE(window->model()->cell(0, 2), QStringLiteral("groß"));
     }
 
     void optionsSwitchTheLanguageOfEveryWindow()

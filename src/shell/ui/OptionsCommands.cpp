@@ -3,6 +3,7 @@
 #include "document/AppState.h"
 #include "document/ui/frmDictionary.h"
 #include "platform/Settings.h"
+#include "selftest/ui/frmTest.h"
 #include "shell/ui/frmMain.h"
 #include "shell/ui/frmPicture.h"
 #include "shell/ui/frmToolbars.h"
@@ -38,13 +39,12 @@ frmPicture *backgroundPicture(frmMain &main)
     return main.mdiArea()->findChild<frmPicture *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// The open test window, if any.
+// The open test window, if any: it is open from its start to its close, whether or not a test
+// is running in it.
 QWidget *testWindow()
 {
-    if (App().mode != AppMode::Testing)
-        return nullptr;
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (widget->objectName() == QLatin1String("frmTest") && widget->isVisible())
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmTest *>(widget) && widget->isVisible())
             return widget;
     }
     return nullptr;

@@ -8,6 +8,7 @@
 #include "language/ui/Help.h"
 #include "selftest/ui/TestHost.h"
 #include "selftest/ui/frmTest.h"
+#include "shell/ui/OptionsCommands.h"
 #include "shell/ui/frmMain.h"
 
 #include <QAction>
@@ -77,6 +78,8 @@ void showTest(frmMain &main, frmDictionary &window)
     QApplication::restoreOverrideCursor();
     {
         frmTest test(host, languages, model.entries(), pageHeader, &main);
+        QObject::connect(&test, &frmTest::symbolsMenuRequested, &test,
+                         [&main](const QPoint &at) { OptionsCommands::popUpSymbolsMenu(main, at); });
         test.exec();
     }
     if (App().mode == AppMode::Testing)
