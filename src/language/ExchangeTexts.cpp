@@ -5,7 +5,6 @@ using namespace Qt::Literals::StringLiterals;
 const ExchangeTexts::Fields &ExchangeTexts::fields()
 {
     static constexpr Fields rows{
-        &ExchangeTextsRecord::mnuExport,
         &ExchangeTextsRecord::openFilter,
         &ExchangeTextsRecord::exportFilter,
         &ExchangeTextsRecord::exportTitle,
@@ -37,9 +36,8 @@ const ExchangeTexts::Fields &ExchangeTexts::fields()
 void ExchangeTexts::fill()
 {
     ExchangeTextsRecord english{
-        .mnuExport = u"Expor&t..."_s,
-        .openFilter = u"Wordfolio files (*.vcb)|*.vcb|"
-                      u"Word lists (*.vcb, *.kvtml, *.csv, *.txt, *.tsv)|*.vcb;*.kvtml;*.csv;*.txt;*.tsv|"
+        .openFilter = u"Word lists (*.vcb, *.kvtml, *.csv, *.txt, *.tsv)|*.vcb;*.kvtml;*.csv;*.txt;*.tsv|"
+                      u"Wordfolio files (*.vcb)|*.vcb|"
                       u"KVTML files (*.kvtml)|*.kvtml|"
                       u"CSV files (*.csv)|*.csv|"
                       u"Tab-separated text (*.txt, *.tsv)|*.txt;*.tsv"_s,
@@ -72,9 +70,8 @@ void ExchangeTexts::fill()
         .replaceExisting = u"The file %1 already exists. Do you want to replace it?"_s,
     };
     ExchangeTextsRecord dutch{
-        .mnuExport = u"E&xporteer bestand..."_s,
-        .openFilter = u"Wordfolio bestanden (*.vcb)|*.vcb|"
-                      u"Woordenlijsten (*.vcb, *.kvtml, *.csv, *.txt, *.tsv)|*.vcb;*.kvtml;*.csv;*.txt;*.tsv|"
+        .openFilter = u"Woordenlijsten (*.vcb, *.kvtml, *.csv, *.txt, *.tsv)|*.vcb;*.kvtml;*.csv;*.txt;*.tsv|"
+                      u"Wordfolio bestanden (*.vcb)|*.vcb|"
                       u"KVTML bestanden (*.kvtml)|*.kvtml|"
                       u"CSV bestanden (*.csv)|*.csv|"
                       u"Tekst met tabs (*.txt, *.tsv)|*.txt;*.tsv"_s,

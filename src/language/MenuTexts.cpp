@@ -47,6 +47,7 @@ const MenuTexts::Fields &MenuTexts::fields()
         &MenuTextsRecord::mnuAddLanguage,
         &MenuTextsRecord::mnuRenameLanguage,
         &MenuTextsRecord::mnuDeleteLanguage,
+        &MenuTextsRecord::mnuExportDictionary,
     };
     return rows;
 }
@@ -96,6 +97,7 @@ void MenuTexts::fill()
         .mnuAddLanguage = u"&Add language"_s,
         .mnuRenameLanguage = u"&Rename language"_s,
         .mnuDeleteLanguage = u"&Remove language"_s,
+        .mnuExportDictionary = u"&Export..."_s,
     };
     MenuTextsRecord dutch{
         .mnuFile = u"&Bestand"_s,
@@ -140,6 +142,7 @@ void MenuTexts::fill()
         .mnuAddLanguage = u"Taal &toevoegen"_s,
         .mnuRenameLanguage = u"Taal &hernoemen"_s,
         .mnuDeleteLanguage = u"Taal &verwijderen"_s,
+        .mnuExportDictionary = u"E&xporteren..."_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

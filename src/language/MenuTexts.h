@@ -47,9 +47,10 @@ struct MenuTextsRecord
     QString mnuAddLanguage;      // 39
     QString mnuRenameLanguage;   // 40
     QString mnuDeleteLanguage;   // 41
+    QString mnuExportDictionary; // 42
 };
 
-class MenuTexts : public TextTable<MenuTexts, MenuTextsRecord, 42>
+class MenuTexts : public TextTable<MenuTexts, MenuTextsRecord, 43>
 {
 public:
     static const Fields &fields();

@@ -5,6 +5,9 @@
 
 #include "document/AppState.h"
 #include "document/DictionaryModel.h"
+#include "document/DocumentSlots.h"
+#include "document/VcbFormat.h"
+#include "document/ui/frmDictionary.h"
 #include "document/KvtmlFormat.h"
 #include "document/ui/VcbCharacterCheck.h"
 #include "document/ui/WordListFiles.h"
@@ -12,10 +15,12 @@
 #include "platform/ui/FileDialog.h"
 #include "language/InterfaceLanguage.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/ui/frmMain.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -27,6 +32,26 @@ namespace {
 const QByteArray kSpreadsheet = "\xEF\xBB\xBF" "Pagina;Engels;Nederlands\r\n"
                                 "1;the dog;de hond\r\n"
                                 "2;\"one; two\";twee\r\n";
+
+// Written by another vocabulary trainer: three identifiers (one named only by its locale),
+// nested lessons, entries without some translations, and elements this program does not know.
+QByteArray trainerFile()
+{
+    QFile file(QStringLiteral(WORDFOLIO_TEST_DATA_DIR "/animals.kvtml"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int dictionaryWindowCount()
+{
+    return int(MainWindow()->mdiArea()->subWindowList().size());
+}
+
+// Chooses the file in Open's file dialog and opens it.
+void openThroughTheMenu(const QString &path)
+{
+    FileDialog::queueFileName(path);
+    Program::trigger(u"mnuOpenDictionary"_s);
+}
 
 QStringList headings(const QTableWidget *table)
 {
@@ -105,7 +130,128 @@ private Q_SLOTS:
         QVERIFY(!dialog.preview()->accessibleName().isEmpty());
     }
 
-    void readingAskesTheDialogAndHonoursCancel()
+    // A trainer's KVTML file and a spreadsheet's CSV open through Open as new dictionaries:
+    // captioned by the file name, changed, without a file, and saved as .vcb under the same name.
+    void openAsNewDictionary_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QList<QStringList>>("entries");
+        QTest::newRow("KVTML") << u"Animals.kvtml"_s << trainerFile()
+                               << QStringList{u"Page"_s, u"English"_s, u"Deutsch"_s, u"fr"_s}
+                               << QList<QStringList>{{u"1"_s, u"dog"_s, u"Hund"_s, u"chien"_s},
+                                                     {u"2"_s, u"cat"_s, u"Katze"_s, u""_s},
+                                                     {u"3"_s, u""_s, u""_s, u"oiseau"_s}};
+        QTest::newRow("CSV") << u"lijst.CSV"_s << kSpreadsheet
+                             << QStringList{u"Page"_s, u"Engels"_s, u"Nederlands"_s}
+                             << QList<QStringList>{{u"1"_s, u"the dog"_s, u"de hond"_s},
+                                                   {u"2"_s, u"one; two"_s, u"twee"_s}};
+    }
+
+    void openAsNewDictionary()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, headers);
+        QFETCH(QList<QStringList>, entries);
+        const QString path = Program::writeFile(name, bytes);
+        Program::start();
+        const bool delimited = !name.endsWith(u".kvtml"_s);
+        if (delimited)
+            answerImportDialog(true);
+        openThroughTheMenu(path);
+        QVERIFY(FileDialog::requests().last().filter.startsWith(u"Word lists (*.vcb *.kvtml *.csv *.txt *.tsv)"_s));
+
+        frmDictionary *window = Program::activeDictionary();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), name);
+        QCOMPARE(window->model()->headers(), headers);
+        QCOMPARE(window->model()->entries(), entries);
+        QVERIFY(window->isChanged());
+        QVERIFY(Documents().slot(window->slot()).path.isEmpty());
+        QVERIFY(MessageBox::shown().isEmpty());
+
+        const QString vcb = QFileInfo(path).absolutePath() + u"/saved.vcb"_s;
+        FileDialog::queueFileName(vcb);
+        Program::trigger(u"mnuSaveDictionary"_s);
+        QCOMPARE(FileDialog::requests().last().kind, FileDialog::Kind::Save);
+        QCOMPARE(QFileInfo(FileDialog::requests().last().initialPath).fileName(),
+                 QFileInfo(name).completeBaseName() + u".vcb"_s);
+        QCOMPARE(Program::readFile(path), bytes); // the word list itself is left alone
+        const VcbReadResult saved = parseVcb(Program::readFile(vcb));
+        QVERIFY(saved.ok());
+        QCOMPARE(saved.entries, entries);
+        QVERIFY(!window->isChanged());
+    }
+
+    // File > Export... writes the active dictionary in each format, and opening the export gives
+    // back the same languages, pages and words, awkward cells included.
+    void exportAndOpenAgain_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("KVTML") << u"kvtml"_s;
+        QTest::newRow("CSV") << u"csv"_s;
+        QTest::newRow("tab-separated") << u"txt"_s;
+    }
+
+    void exportAndOpenAgain()
+    {
+        QFETCH(QString, extension);
+        const QStringList languages{u"English"_s, u"Nederlands"_s, u"Fran\u00E7ais"_s};
+        const QList<QStringList> entries{{u"1"_s, u"say \"hi\""_s, u"zeg, \"hoi\""_s, u"\u00E7a; va"_s},
+                                         {u"1"_s, u"  spaced  "_s, u""_s, u"<&>"_s},
+                                         {u"12"_s, u"caf\u00E9"_s, u"\u20AC 5"_s, u"tab\there"_s},
+                                         {u""_s, u"no page"_s, u"geen pagina"_s, u"sans page"_s}};
+        const QString source = Program::writeFile(
+            u"words.vcb"_s, serializeVcb(u"teacher"_s, QStringList{u"Page"_s} + languages, entries));
+        Program::start({source});
+        frmDictionary *original = Program::activeDictionary();
+        QVERIFY(original);
+        QVERIFY(Program::action(u"mnuExportDictionary"_s)->isEnabled());
+
+        const QString exported = QFileInfo(source).absolutePath() + u"/words."_s + extension;
+        FileDialog::queueFileName(exported);
+        Program::trigger(u"mnuExportDictionary"_s);
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(QFile::exists(exported));
+
+        if (extension != u"kvtml"_s)
+            answerImportDialog(true);
+        openThroughTheMenu(exported);
+        frmDictionary *back = Program::activeDictionary();
+        QVERIFY(back && back != original);
+        QCOMPARE(back->model()->headers(), original->model()->headers());
+        QCOMPARE(back->model()->entries(), original->model()->entries());
+    }
+
+    // A save that would turn characters into "?" asks first; No writes nothing, not even the
+    // empty file Save As makes, and Yes saves with one question.
+    void saveWarningThroughTheWindow()
+    {
+        Program::start();
+        frmDictionary *window = Program::activeDictionary();
+        window->addEntry();
+        window->model()->setCell(0, 1, u"\u0142\u00F3d\u017A"_s);
+        const QString path = QDir(TestEnvironment::rootPath()).filePath(u"boat.vcb"_s);
+        MessageBox::clearShown();
+
+        MessageBox::queueAnswer(MessageBox::Answer::No);
+        Program::trigger(u"mnuSaveDictionaryAs"_s);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(FileDialog::requests().isEmpty());
+        QVERIFY(!QFile::exists(path));
+
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        FileDialog::queueFileName(path);
+        Program::trigger(u"mnuSaveDictionary"_s);
+        QCOMPARE(MessageBox::shown().size(), 2);
+        const VcbReadResult saved = parseVcb(Program::readFile(path));
+        QVERIFY(saved.ok());
+        QCOMPARE(saved.entries.first().at(1), u"?\u00F3d?"_s);
+    }
+
+    void readingAsksTheDialogAndHonoursCancel()
     {
         const QString path = Program::writeFile(u"lijst.csv"_s, kSpreadsheet);
         answerImportDialog(true);
@@ -142,7 +288,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         const QString path = Program::writeFile(name, bytes);
-        QVERIFY(!ReadWordListFile(path, nullptr));
+        Program::start();
+        const int windows = dictionaryWindowCount();
+        MessageBox::clearShown();
+        openThroughTheMenu(path);
+        QCOMPARE(dictionaryWindowCount(), windows);
         QCOMPARE(MessageBox::shown().size(), 1);
         QVERIFY2(MessageBox::shown().first().text.startsWith(message), qPrintable(MessageBox::shown().first().text));
         QCOMPARE(MessageBox::shown().first().title, u"Error"_s);

@@ -20,7 +20,7 @@ struct Table {
 
 // Every table with the number of texts it must hold.
 const auto allTables = std::make_tuple(
-    Table<MessageTexts>{"MessageTexts", 34}, Table<MenuTexts>{"MenuTexts", 42},
+    Table<MessageTexts>{"MessageTexts", 34}, Table<MenuTexts>{"MenuTexts", 43},
     Table<ButtonTexts>{"ButtonTexts", 7}, Table<AboutTexts>{"AboutTexts", 3},
     Table<AssociateTexts>{"AssociateTexts", 3}, Table<DictionaryTexts>{"DictionaryTexts", 11},
     Table<InputTexts>{"InputTexts", 6}, Table<SymbolEditorTexts>{"SymbolEditorTexts", 5},
@@ -30,7 +30,7 @@ const auto allTables = std::make_tuple(
     Table<TestTexts>{"TestTexts", 23}, Table<TestOptionsTexts>{"TestOptionsTexts", 22},
     Table<TestResultsTexts>{"TestResultsTexts", 15}, Table<TipTexts>{"TipTexts", 5},
     Table<ToolbarsTexts>{"ToolbarsTexts", 4}, Table<FilterTexts>{"FilterTexts", 3},
-    Table<ExchangeTexts>{"ExchangeTexts", 25});
+    Table<ExchangeTexts>{"ExchangeTexts", 24});
 
 template<typename F>
 void forEachTable(F &&f)

@@ -4,10 +4,13 @@
 #include "document/DictionaryModel.h"
 #include "document/DocumentLimits.h"
 #include "document/DocumentSlots.h"
+#include "document/ExchangeFiles.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/DocumentHost.h"
 #include "document/ui/frmDictionary.h"
 #include "document/ui/LongOperation.h"
+#include "document/ui/VcbCharacterCheck.h"
+#include "document/ui/WordListFiles.h"
 #include "document/VcbFormat.h"
 #include "language/TextTables.h"
 #include "platform/ui/MessageBox.h"
@@ -88,7 +91,8 @@ void OpenDictionary(DocumentHost &host)
         return;
     }
     if (app.PendingPath.isEmpty()) {
-        const QString chosen = host.chooseFile(DocumentHost::FileChoice::Open, dictionaryFilter());
+        const QString chosen =
+            host.chooseFile(DocumentHost::FileChoice::Open, toQtFilter(ExchangeTexts::active().openFilter));
         if (chosen.isEmpty())
             return fail(QString());
         app.PendingPath = chosen;
@@ -96,6 +100,11 @@ void OpenDictionary(DocumentHost &host)
     }
     if (!QFileInfo(app.PendingPath).isFile())
         return fail(MessageTexts::active().fileNotFound);
+    if (exchangeFormatOf(app.PendingPath) != ExchangeFormat::None) {
+        const QString path = app.PendingPath;
+        app.PendingPath.clear();
+        return OpenWordListFile(host, path);
+    }
     if (Documents().findOpenPath(app.PendingPath) >= 0)
         return fail(MessageTexts::active().alreadyOpen);
 
@@ -226,6 +235,9 @@ void SaveDictionary(frmDictionary &target)
 {
     AppState &app = App();
     frmDictionary *window = &target;
+    const VcbCharactersConsent consent = ConfirmVcbCharacters(*window->model(), window);
+    if (!consent)
+        return;
     DocumentSlot &slot = Documents().slot(window->slot());
     app.PendingPath = slot.path;
     if (!canOpenForReading(app.PendingPath)) {
@@ -261,6 +273,9 @@ void SaveDictionaryAs(frmDictionary &target)
 {
     AppState &app = App();
     frmDictionary *window = &target;
+    const VcbCharactersConsent consent = ConfirmVcbCharacters(*window->model(), window);
+    if (!consent)
+        return;
     const QString chosen = window->host().chooseFile(DocumentHost::FileChoice::Save, dictionaryFilter());
     app.PendingPath.clear();
     if (chosen.isEmpty())

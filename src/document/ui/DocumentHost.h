@@ -42,6 +42,8 @@ public:
     // The common file dialog with a filter; empty when cancelled. It starts in DefaultDir and
     // remembers the file name chosen last.
     virtual QString chooseFile(FileChoice choice, const QString &filter) = 0;
+    // The file name the next file dialog proposes, in the folder it starts in.
+    virtual void setDialogFileName(const QString &fileName) = 0;
 
     // Puts a new dictionary window into the frame's client area, placed as stored, and makes it
     // the active one.

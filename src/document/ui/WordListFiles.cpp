@@ -4,6 +4,11 @@
 #include "document/ExchangeFiles.h"
 #include "document/ExchangeMessages.h"
 #include "document/KvtmlFormat.h"
+#include "document/DictionaryModel.h"
+#include "document/DocumentSlots.h"
+#include "document/ui/DocumentCommands.h"
+#include "document/ui/DocumentHost.h"
+#include "document/ui/frmDictionary.h"
 #include "document/ui/frmImport.h"
 #include "language/TextTables.h"
 #include "platform/ui/FileDialog.h"
@@ -111,4 +116,36 @@ void ExportWordListFile(const QStringList &headers, const QList<QStringList> &en
     }
     if (!written.ok)
         showError(texts.exportFailed.arg(QFileInfo(path).fileName(), written.errorString), parent);
+}
+
+void OpenWordListFile(DocumentHost &host, const QString &path)
+{
+    // Everything is read, and the import dialog answered, before a window is made, so a damaged
+    // file or a cancel leaves nothing open.
+    std::optional<ImportedDictionary> dictionary = ReadWordListFile(path, QApplication::activeWindow());
+    if (!dictionary)
+        return;
+    frmDictionary *window = NewDictionaryWindow(host);
+    if (!window)
+        return;
+    const QString name = QFileInfo(path).fileName();
+    window->setWindowTitle(name);
+    window->model()->replaceAll(
+        DictionaryModel::makeColumns(DictionaryTexts::active().pageHeader, dictionary->languages),
+        std::move(dictionary->entries));
+    // Its words are in no Wordfolio file yet; Save proposes the same name as a .vcb file.
+    window->setChanged(true);
+    host.setDialogFileName(QFileInfo(path).completeBaseName() + QStringLiteral(".vcb"));
+    if (window->model()->entryCount() > 0) {
+        window->selectOnly(0);
+        window->showEntry(0);
+    }
+    window->Divide();
+    UpdateEditCommands(*window);
+}
+
+void ExportDictionary(frmDictionary &window)
+{
+    const DictionaryModel &model = *window.model();
+    ExportWordListFile(model.headers(), model.entries(), window.windowTitle(), &window);
 }

@@ -8,7 +8,9 @@
 
 #include <optional>
 
+class DocumentHost;
 class QWidget;
+class frmDictionary;
 
 // Reads a KVTML, CSV or tab-separated file into a dictionary: a delimited file first asks with
 // the import dialog how its rows are laid out. Every failure is told in a message box naming
@@ -23,3 +25,11 @@ std::optional<ImportedDictionary> ReadWordListFile(const QString &path, QWidget 
 // headers: the column headers, the page column's first; title: the dictionary's caption.
 void ExportWordListFile(const QStringList &headers, const QList<QStringList> &entries, const QString &title,
                         QWidget *parent);
+
+// Opens a KVTML, CSV or tab-separated file as a new dictionary window of the host: captioned by
+// the file's name, marked changed and without a file of its own, so saving it asks for a .vcb
+// name. A file that cannot be read, or a cancelled import dialog, opens no window.
+void OpenWordListFile(DocumentHost &host, const QString &path);
+
+// Export...: writes the window's dictionary as a word list file (see ExportWordListFile).
+void ExportDictionary(frmDictionary &window);

@@ -7,6 +7,7 @@
 #include "document/ui/EntryCommands.h"
 #include "document/ui/frmDictionary.h"
 #include "document/ui/LanguageCommands.h"
+#include "document/ui/WordListFiles.h"
 #include "language/TextTables.h"
 #include "platform/Settings.h"
 #include "platform/ui/Clipboard.h"
@@ -75,6 +76,7 @@ const EntryInfo kEntries[] = {
     {MenuEntry::SaveDictionary, "mnuSaveDictionary", &MenuTextsRecord::mnuSaveDictionary},
     {MenuEntry::SaveDictionaryAs, "mnuSaveDictionaryAs", &MenuTextsRecord::mnuSaveDictionaryAs},
     {MenuEntry::ImportDictionary, "mnuImportDictionary", &MenuTextsRecord::mnuImportDictionary},
+    {MenuEntry::ExportDictionary, "mnuExportDictionary", &MenuTextsRecord::mnuExportDictionary},
     {MenuEntry::Print, "mnuPrint", &MenuTextsRecord::mnuPrint},
     {MenuEntry::Properties, "mnuProperties", &MenuTextsRecord::mnuProperties},
     {MenuEntry::Exit, "mnuExit", &MenuTextsRecord::mnuExit},
@@ -140,7 +142,7 @@ constexpr int kButtonPositions[2] = {12, 14};
 // The commands that need an open dictionary: enabled, and their menus shown, while one is open.
 const MenuEntry kDocumentEntries[] = {
     MenuEntry::SaveDictionary, MenuEntry::SaveDictionaryAs, MenuEntry::CloseDictionary, MenuEntry::DeleteDictionary,
-    MenuEntry::ImportDictionary, MenuEntry::Print, MenuEntry::Properties,
+    MenuEntry::ImportDictionary, MenuEntry::ExportDictionary, MenuEntry::Print, MenuEntry::Properties,
 };
 const Menu kDocumentMenus[] = {Menu::Edit, Menu::Dictionary, Menu::Window};
 const ToolbarButton kDocumentButtons[] = {
@@ -263,6 +265,7 @@ void frmMain::createMenus()
     addEntry(file, MenuEntry::SaveDictionaryAs, QKeySequence(Qt::Key_F12));
     file->addSeparator();
     addEntry(file, MenuEntry::ImportDictionary);
+    addEntry(file, MenuEntry::ExportDictionary);
     file->addSeparator();
     addEntry(file, MenuEntry::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
@@ -424,6 +427,7 @@ void frmMain::routeCommands()
     route(MenuEntry::SaveDictionary, onActive(SaveDictionary));
     route(MenuEntry::SaveDictionaryAs, onActive(SaveDictionaryAs));
     route(MenuEntry::ImportDictionary, onActive(ImportDictionary));
+    route(MenuEntry::ExportDictionary, onActive(ExportDictionary));
     route(MenuEntry::Exit, [this] { close(); });
     route(MenuEntry::TileHorizantally, [this] { tile(Qt::Horizontal); });
     route(MenuEntry::TileVertically, [this] { tile(Qt::Vertical); });

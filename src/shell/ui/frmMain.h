@@ -21,7 +21,7 @@ enum class Menu { File, Edit, View, Dictionary, PlugIns, Window, Help, Symbols, 
 // Every command entry of the frame's menus; the objectName of each is "mnu" and the name.
 enum class MenuEntry {
     NewDictionary, OpenDictionary, CloseDictionary, DeleteDictionary, SaveDictionary, SaveDictionaryAs,
-    ImportDictionary, Print, Properties, Exit,
+    ImportDictionary, ExportDictionary, Print, Properties, Exit,
     Undo, Cut, Copy, CopySpecial, Paste, Delete, SelectAll, Find,
     Toolbars, Options,
     AddLanguageMenu, Test,
@@ -62,6 +62,7 @@ public:
     void EnableMainWindow(bool enabled) override;
     void setPanelText(int panel, const QString &text) override;
     QString chooseFile(FileChoice choice, const QString &filter) override;
+    void setDialogFileName(const QString &fileName) override { m_dialogFileName = fileName; }
     void addDictionaryWindow(frmDictionary *window) override;
     void AddRecentFile(const QString &path) override;
     void ShowRecentFiles() override;
