@@ -9,11 +9,17 @@
 #include "document/ui/frmDictionary.h"
 #include "document/ui/WordBox.h"
 #include "document/UndoRecord.h"
+#include "language/InterfaceLanguage.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/frmMain.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
@@ -220,6 +226,42 @@ private Q_SLOTS:
         QCOMPARE(main->dictionaries().size(), 0);
         QCOMPARE(Documents().OpenCount(), 0);
         QVERIFY(FileDialog::requests().isEmpty()); // nothing was saved
+    }
+
+    void everyControlHasAName()
+    {
+        frmMain *main = Program::start();
+        frmDictionary *window = Program::activeDictionary();
+        QApplication::processEvents();
+        const auto unnamed = [](QWidget *top) {
+            QStringList missing;
+            for (QWidget *w : top->findChildren<QWidget *>()) {
+                const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
+                                     || qobject_cast<QAbstractItemView *>(w) || qobject_cast<QComboBox *>(w)
+                                     || qobject_cast<QProgressBar *>(w);
+                if (!control || !w->isVisibleTo(top) || qobject_cast<QHeaderView *>(w))
+                    continue;
+                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+                if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+                    missing.append(w->objectName() + QLatin1Char(':') + QLatin1String(w->metaObject()->className()));
+            }
+            return missing;
+        };
+        QCOMPARE(unnamed(main), QStringList());
+
+        // Word boxes are named by their languages, and follow a rename and a switch of language.
+        QCOMPARE(window->wordBox(0)->accessibleName(), QStringLiteral("Page"));
+        QCOMPARE(window->wordBox(2)->accessibleName(), QStringLiteral("Language2"));
+        window->model()->setHeader(2, QStringLiteral("Dutch"));
+        QCOMPARE(window->wordBox(2)->accessibleName(), QStringLiteral("Dutch"));
+        window->model()->addColumn(QStringLiteral("German"));
+        QCOMPARE(window->wordBox(3)->accessibleName(), QStringLiteral("German"));
+        setInterfaceLanguage(1);
+        window->SetAPL();
+        QCOMPARE(window->wordBox(0)->accessibleName(), QStringLiteral("Pag."));
+        QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("cmdAdd"))->accessibleName(),
+                 QStringLiteral("Nieuw woord toevoegen"));
+        setInterfaceLanguage(0);
     }
 
     void entryRowLayout()

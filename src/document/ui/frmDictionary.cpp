@@ -154,6 +154,12 @@ void frmDictionary::buildControls()
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
     });
+    // Renamed, added and removed languages rename the boxes.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &frmDictionary::nameControls);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, &frmDictionary::nameControls);
+    connect(m_model, &QAbstractItemModel::columnsRemoved, this, &frmDictionary::nameControls);
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, &frmDictionary::nameControls);
+    connect(this, &QWidget::windowTitleChanged, this, &frmDictionary::nameControls);
 
     // Enter anywhere in the window adds an entry, as the add button is the default button.
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -180,6 +186,21 @@ void frmDictionary::SetAPL()
     m_insert->resize(std::max(px(2055), m_insert->sizeHint().width()), px(255));
     m_add->setToolTip(texts.cmdAddTip);
     m_status->setText(texts.lblStatus);
+    nameControls();
+}
+
+void frmDictionary::nameControls()
+{
+    // What a screen reader says for each control: a word box is known by its language.
+    const DictionaryTextsRecord &texts = DictionaryTexts::active();
+    m_boxes[0]->setAccessibleName(texts.pageHeader);
+    for (int i = 1; i < BoxCount; ++i)
+        m_boxes[i]->setAccessibleName(i < m_model->columnCount() ? m_model->header(i) : QString());
+    m_frame->setAccessibleName(texts.fraWords);
+    m_add->setAccessibleName(texts.cmdAddTip);
+    m_help->setAccessibleName(texts.lblUitleg);
+    m_list->setAccessibleName(windowTitle());
+    m_progress->setAccessibleName(texts.lblStatus);
 }
 
 void frmDictionary::SetActivation()

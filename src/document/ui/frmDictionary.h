@@ -81,6 +81,7 @@ protected:
 private:
     void buildControls();
     void placeHelpLink();
+    void nameControls();
     void writeThrough(int box, const QString &text);
     void step(int box, int direction);
     void columnClicked(int column);

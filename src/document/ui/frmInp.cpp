@@ -34,6 +34,8 @@ frmInp::frmInp(bool cancelAllowed, const QString &title, const QString &prompt, 
     m_prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_text = new QLineEdit(initial, this);
     m_text->setObjectName(QStringLiteral("txtText"));
+    m_text->setAccessibleName(prompt);
+    m_prompt->setBuddy(m_text);
     m_ok = new QPushButton(this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setDefault(true);
