@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 QString env(const char *name)
@@ -219,6 +221,13 @@ QByteArray mimePackage()
 
 QString execLine(const QString &program)
 {
+    // Quoted only where a desktop entry needs it: the simple Exec parsers (the generic xdg-open
+    // among them) take a plain path only unquoted.
+    static const QString reserved = QStringLiteral(" \t\"'\\><~|&;$*?#()`");
+    const bool needsQuotes = std::any_of(program.begin(), program.end(),
+                                         [](QChar c) { return reserved.contains(c); });
+    if (!needsQuotes)
+        return QString(program).replace(QLatin1Char('%'), QStringLiteral("%%")) + QStringLiteral(" %f");
     return quotedArgument(program) + QStringLiteral(" %f");
 }
 

@@ -13,6 +13,8 @@ set(root "${WORK_DIR}${prefix}")
 # The program folder: the same files as the staged one, nothing more and nothing less.
 file(GLOB_RECURSE staged RELATIVE "${PROGRAM_DIR}" LIST_DIRECTORIES false "${PROGRAM_DIR}/*")
 file(GLOB_RECURSE installed RELATIVE "${root}/${INSTALL_DIR}" LIST_DIRECTORIES false "${root}/${INSTALL_DIR}/*")
+# The symbol file is written by the program when it runs from the build folder; none is shipped.
+list(REMOVE_ITEM staged symbols.sbl)
 list(SORT staged)
 list(SORT installed)
 if(NOT staged STREQUAL installed)

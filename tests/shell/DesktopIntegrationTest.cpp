@@ -79,7 +79,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/usr/lib/wordfolio/Dictionary" << "\"/usr/lib/wordfolio/Dictionary\" %f";
+        QTest::newRow("plain") << "/usr/lib/wordfolio/Dictionary" << "/usr/lib/wordfolio/Dictionary %f";
+        QTest::newRow("percent sign only") << "/opt/100%/Dictionary" << "/opt/100%%/Dictionary %f";
         QTest::newRow("blanks and accents") << "/home/anna/Mijn Wörter/Dictionary"
                                             << "\"/home/anna/Mijn Wörter/Dictionary\" %f";
         QTest::newRow("reserved characters") << "/opt/a\"b$c`d\\e%f/Dictionary"
@@ -134,7 +135,8 @@ private Q_SLOTS:
         QVERIFY(readAll(mimeappsPath()).startsWith("[Default Applications]\ntext/plain=gedit.desktop;\n"));
 
         const QString desktop = dataHome() + QStringLiteral("/applications/wordfolio-dictionary.desktop");
-        const QByteArray exec = "\nExec=\"" + QFile::encodeName(TestEnvironment::programFolder()) + "/Dictionary\" %f\n";
+        const QByteArray exec =
+            "\nExec=" + FileTypeRegistry::execLine(TestEnvironment::programFolder() + "/Dictionary").toUtf8() + '\n';
         QVERIFY(readAll(desktop).contains(exec));
         validateWith(QStringLiteral("desktop-file-validate"), {desktop});
         validateWith(QStringLiteral("xmllint"),

@@ -64,7 +64,8 @@ private:
     bool m_on = true;
 };
 
-// Steps 7 to 25 of start-up. Any failure throws and leads to the repair offer. Returns the
+// Loads the interface texts, the settings, the symbols and the recent files, and shows the main
+// window behind the splash. Any failure throws and leads to the repair offer. Returns the
 // start-up dialog, loaded but not shown.
 std::unique_ptr<frmSelectFile> startWindows()
 {
@@ -114,8 +115,16 @@ std::unique_ptr<frmSelectFile> startWindows()
 
     LoadSymbols();
     LoadRecentFiles();
-    if (Settings::CheckExtension.equalsOne())
+    if (Settings::CheckExtension.equalsOne() && !IsFileTypeAssociated()) {
+        // The question must not sit behind the splash, nor under the busy cursor.
+        if (splash)
+            splash->hide();
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
         CheckAssociation();
+        QApplication::restoreOverrideCursor();
+        if (splash)
+            splash->show();
+    }
     main->LoadPlugIns();
     app.helpFile = ProgramFolder::filePath(QStringLiteral("Help") + QString::number(APL()));
     Documents() = DocumentSlots();
