@@ -39,6 +39,8 @@
 
 #include <memory>
 
+#include <malloc.h>
+
 namespace {
 
 QTemporaryDir *g_dir = nullptr;
@@ -139,6 +141,8 @@ void BM_ResidentMemory(benchmark::State &state)
     double empty = 0, one = 0, five = 0, closed = 0;
     for (auto _ : state) {
         closeAll();
+        // Heap pages freed while the sample file was made would otherwise be reused unseen.
+        malloc_trim(0);
         empty = residentBytes();
         for (int i = 0; i < copies.size(); ++i) {
             App().PendingPath = copies.at(i);
