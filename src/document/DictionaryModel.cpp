@@ -6,9 +6,31 @@
 #include <algorithm>
 #include <numeric>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// A dictionary larger than this hands its pages back to the system when it goes.
+constexpr qsizetype kTrimAfterBytes = 1024 * 1024;
+
+} // namespace
+
 DictionaryModel::DictionaryModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
+}
+
+DictionaryModel::~DictionaryModel()
+{
+    const bool large = m_cells.memoryBytes() > kTrimAfterBytes;
+    m_cells.clear(0);
+#ifdef __GLIBC__
+    // The freed blocks would otherwise stay with the process, as free heap, after the window closed.
+    if (large)
+        malloc_trim(0);
+#endif
 }
 
 QList<DictionaryColumn> DictionaryModel::makeColumns(const QString &pageHeader, const QStringList &languages)
@@ -74,8 +96,7 @@ void DictionaryModel::setColumns(const QList<DictionaryColumn> &columns)
 {
     beginResetModel();
     m_columns = columns.mid(0, MaxColumns);
-    for (QStringList &row : m_entries)
-        row = fitted(std::move(row));
+    m_cells.setColumnCount(int(m_columns.size()));
     endResetModel();
 }
 
@@ -86,8 +107,7 @@ bool DictionaryModel::addColumn(const QString &header, const QString &tag)
     const int column = int(m_columns.size());
     beginInsertColumns(QModelIndex(), column, column);
     m_columns.append({header, tag});
-    for (QStringList &row : m_entries)
-        row.append(QString());
+    m_cells.setColumnCount(int(m_columns.size()));
     endInsertColumns();
     return true;
 }
@@ -141,21 +161,19 @@ bool DictionaryModel::isFull() const
 
 QString DictionaryModel::cell(int row, int column) const
 {
-    if (!isValidRow(row))
-        return QString();
-    return m_entries.at(row).value(column);
+    return m_cells.cell(row, column);
 }
 
 QStringList DictionaryModel::entry(int row) const
 {
-    return isValidRow(row) ? m_entries.at(row) : QStringList();
+    return m_cells.row(row);
 }
 
 void DictionaryModel::setCell(int row, int column, const QString &text)
 {
-    if (!isValidRow(row) || !isValidColumn(column) || m_entries.at(row).at(column) == text)
+    if (!isValidRow(row) || !isValidColumn(column) || m_cells.view(row, column) == text)
         return;
-    m_entries[row][column] = text;
+    m_cells.setCell(row, column, text);
     const QModelIndex changed = index(row, column);
     Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
 }
@@ -171,7 +189,7 @@ bool DictionaryModel::insertEntry(int row, const QStringList &cells)
         return false;
     row = std::clamp(row, 0, entryCount());
     beginInsertRows(QModelIndex(), row, row);
-    m_entries.insert(row, fitted(cells));
+    m_cells.insertRow(row, cells);
     endInsertRows();
     return true;
 }
@@ -183,9 +201,7 @@ int DictionaryModel::appendEntries(const QList<QStringList> &entries)
         return 0;
     const int first = entryCount();
     beginInsertRows(QModelIndex(), first, first + count - 1);
-    m_entries.reserve(first + count);
-    for (int i = 0; i < count; ++i)
-        m_entries.append(fitted(entries.at(i)));
+    m_cells.appendRows(entries, count);
     endInsertRows();
     return count;
 }
@@ -194,11 +210,23 @@ void DictionaryModel::replaceAll(const QList<DictionaryColumn> &columns, QList<Q
 {
     beginResetModel();
     m_columns = columns.mid(0, MaxColumns);
-    if (entries.size() > MaxEntryCount)
-        entries.resize(MaxEntryCount);
-    for (QStringList &row : entries)
-        row = fitted(std::move(row));
-    m_entries = std::move(entries);
+    m_cells.clear(int(m_columns.size()));
+    m_cells.appendRows(entries, std::min<qsizetype>(entries.size(), MaxEntryCount));
+    entries = {};
+    endResetModel();
+}
+
+void DictionaryModel::replaceAll(const QList<DictionaryColumn> &columns, DictionaryCells cells)
+{
+    beginResetModel();
+    m_columns = columns.mid(0, MaxColumns);
+    cells.setColumnCount(int(m_columns.size()));
+    if (cells.rowCount() > MaxEntryCount) {
+        std::vector<int> first(MaxEntryCount);
+        std::iota(first.begin(), first.end(), 0);
+        cells.rearrangeRows(first);
+    }
+    m_cells = std::move(cells);
     endResetModel();
 }
 
@@ -213,29 +241,30 @@ QList<RemovedEntry> DictionaryModel::removeEntries(QList<int> rows)
     QList<RemovedEntry> removed;
     removed.reserve(rows.size());
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
-        removed.append({*it, m_entries.at(*it)});
+        removed.append({*it, m_cells.row(*it)});
+
+    std::vector<int> kept;
+    kept.reserve(size_t(entryCount() - rows.size()));
+    qsizetype next = 0;
+    for (int row = 0; row < entryCount(); ++row) {
+        if (next < rows.size() && rows.at(next) == row)
+            ++next;
+        else
+            kept.push_back(row);
+    }
 
     const int first = rows.constFirst();
     const int last = rows.constLast();
     if (last - first + 1 == rows.size()) {
         beginRemoveRows(QModelIndex(), first, last);
-        m_entries.remove(first, rows.size());
+        m_cells.rearrangeRows(kept);
         endRemoveRows();
         return removed;
     }
 
     // Scattered rows: rows signals can only name one range, so the view is reset once.
     beginResetModel();
-    QList<QStringList> kept;
-    kept.reserve(m_entries.size() - rows.size());
-    qsizetype next = 0;
-    for (int row = 0; row < m_entries.size(); ++row) {
-        if (next < rows.size() && rows.at(next) == row)
-            ++next;
-        else
-            kept.append(std::move(m_entries[row]));
-    }
-    m_entries = std::move(kept);
+    m_cells.rearrangeRows(kept);
     endResetModel();
     return removed;
 }
@@ -252,37 +281,45 @@ void DictionaryModel::restoreEntries(const QList<RemovedEntry> &removed)
     std::stable_sort(order.begin(), order.end(),
                      [](const RemovedEntry *a, const RemovedEntry *b) { return a->row < b->row; });
 
-    const qsizetype total = m_entries.size() + order.size();
+    const qsizetype present = entryCount();
+    const qsizetype total = present + order.size();
     const int first = std::clamp(order.constFirst()->row, 0, entryCount());
     const bool contiguous = order.constLast()->row - order.constFirst()->row + 1 == order.size()
         && order.constFirst()->row == first;
 
+    // Where every row of the result comes from: a present row, or -1 for the next restored one.
+    std::vector<int> source;
+    source.reserve(size_t(total));
+    qsizetype next = 0;
+    int kept = 0;
+    while (qsizetype(source.size()) < total) {
+        const bool takeRestored = next < order.size()
+            && (order.at(next)->row <= qsizetype(source.size()) || kept == present);
+        if (takeRestored) {
+            source.push_back(-1);
+            ++next;
+        } else {
+            source.push_back(kept++);
+        }
+    }
+    const auto fill = [&] {
+        m_cells.rearrangeRows(source);
+        qsizetype restored = 0;
+        for (int row = 0; row < int(source.size()); ++row) {
+            if (source[size_t(row)] < 0)
+                m_cells.setRow(row, order.at(restored++)->cells);
+        }
+    };
+
     if (contiguous) {
         beginInsertRows(QModelIndex(), first, first + int(order.size()) - 1);
-        QList<QStringList> block;
-        block.reserve(order.size());
-        for (const RemovedEntry *entry : std::as_const(order))
-            block.append(fitted(entry->cells));
-        m_entries.insert(first, order.size(), QStringList());
-        std::move(block.begin(), block.end(), m_entries.begin() + first);
+        fill();
         endInsertRows();
         return;
     }
 
     beginResetModel();
-    QList<QStringList> merged;
-    merged.reserve(total);
-    qsizetype next = 0;
-    qsizetype kept = 0;
-    while (merged.size() < total) {
-        const bool takeRestored = next < order.size()
-            && (order.at(next)->row <= merged.size() || kept == m_entries.size());
-        if (takeRestored)
-            merged.append(fitted(order.at(next++)->cells));
-        else
-            merged.append(std::move(m_entries[kept++]));
-    }
-    m_entries = std::move(merged);
+    fill();
     endResetModel();
 }
 
@@ -292,8 +329,7 @@ bool DictionaryModel::insertLanguage(int column, const QString &header, const QS
         return false;
     beginInsertColumns(QModelIndex(), column, column);
     m_columns.insert(column, {header, QString()});
-    for (QStringList &row : m_entries)
-        row.insert(column, fillText);
+    m_cells.insertColumn(column, [&fillText](int) { return fillText; });
     endInsertColumns();
     return true;
 }
@@ -305,11 +341,9 @@ std::optional<RemovedLanguage> DictionaryModel::removeLanguage(int column)
     RemovedLanguage removed;
     removed.column = column;
     removed.header = m_columns.at(column).header;
-    removed.words.reserve(m_entries.size());
     beginRemoveColumns(QModelIndex(), column, column);
     m_columns.remove(column);
-    for (QStringList &row : m_entries)
-        removed.words.append(row.takeAt(column));
+    removed.words = m_cells.removeColumn(column);
     endRemoveColumns();
     return removed;
 }
@@ -320,8 +354,7 @@ bool DictionaryModel::restoreLanguage(int column, const QString &header, const Q
         return false;
     beginInsertColumns(QModelIndex(), column, column);
     m_columns.insert(column, {header, QString()});
-    for (qsizetype row = 0; row < m_entries.size(); ++row)
-        m_entries[row].insert(column, words.value(row));
+    m_cells.insertColumn(column, [&words](int row) { return words.value(row); });
     endInsertColumns();
     return true;
 }
@@ -333,16 +366,16 @@ bool DictionaryModel::restoreLanguage(const RemovedLanguage &language)
 
 void DictionaryModel::sort(int column, Qt::SortOrder order, const QCollator &collator)
 {
-    if (!isValidColumn(column) || m_entries.size() < 2)
+    if (!isValidColumn(column) || entryCount() < 2)
         return;
 
     // One sort key per cell instead of a full collation per comparison.
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(m_entries.size());
-    for (const QStringList &row : std::as_const(m_entries))
-        keys.push_back(collator.sortKey(row.at(column)));
+    keys.reserve(size_t(entryCount()));
+    for (int row = 0; row < entryCount(); ++row)
+        keys.push_back(collator.sortKey(m_cells.cell(row, column)));
 
-    std::vector<int> byNewRow(m_entries.size());
+    std::vector<int> byNewRow(static_cast<size_t>(entryCount()));
     std::iota(byNewRow.begin(), byNewRow.end(), 0);
     if (order == Qt::AscendingOrder)
         std::stable_sort(byNewRow.begin(), byNewRow.end(),
@@ -352,14 +385,10 @@ void DictionaryModel::sort(int column, Qt::SortOrder order, const QCollator &col
                          [&keys](int a, int b) { return keys[b].compare(keys[a]) < 0; });
 
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> newRowOf(m_entries.size());
-    QList<QStringList> sorted;
-    sorted.reserve(m_entries.size());
-    for (int newRow = 0; newRow < int(byNewRow.size()); ++newRow) {
+    std::vector<int> newRowOf(byNewRow.size());
+    for (int newRow = 0; newRow < int(byNewRow.size()); ++newRow)
         newRowOf[byNewRow[newRow]] = newRow;
-        sorted.append(std::move(m_entries[byNewRow[newRow]]));
-    }
-    m_entries = std::move(sorted);
+    m_cells.rearrangeRows(byNewRow);
 
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
@@ -368,14 +397,4 @@ void DictionaryModel::sort(int column, Qt::SortOrder order, const QCollator &col
         after.append(index.isValid() ? createIndex(newRowOf[index.row()], index.column()) : QModelIndex());
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-QStringList DictionaryModel::fitted(QStringList cells) const
-{
-    const qsizetype count = m_columns.size();
-    if (cells.size() > count)
-        cells.resize(count);
-    while (cells.size() < count)
-        cells.append(QString());
-    return cells;
 }

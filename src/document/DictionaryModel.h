@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/DictionaryCells.h"
 #include "document/DictionaryTypes.h"
 #include "document/DocumentLimits.h"
 
@@ -13,7 +14,8 @@
 class QCollator;
 
 // The content of one dictionary: its columns and its entries in list order, one text cell per
-// column. The dictionary window's word list shows it directly.
+// column. The dictionary window's word list shows it directly. The words are held compactly
+// (DictionaryCells); a cell's QString is made when it is asked for.
 //
 // Indexing is 0-based throughout: row r is the entry at list position r + 1; column 0 is the
 // page column (tag "Page") and column i, 1 to 10, is language i. So a dictionary with n
@@ -35,6 +37,7 @@ public:
     static constexpr int TagRole = Qt::UserRole; // headerData role giving a column's tag
 
     explicit DictionaryModel(QObject *parent = nullptr);
+    ~DictionaryModel() override;
 
     // The page column with the given header, then one language column per name.
     static QList<DictionaryColumn> makeColumns(const QString &pageHeader, const QStringList &languages);
@@ -63,8 +66,12 @@ public:
     int languageCount() const;
 
     // Entries.
-    int entryCount() const { return int(m_entries.size()); }
-    const QList<QStringList> &entries() const { return m_entries; }
+    int entryCount() const { return m_cells.rowCount(); }
+    // Every entry as a list of strings, made on the call: code that reads many cells in a loop
+    // is better served by cell() or cells().
+    QList<QStringList> entries() const { return m_cells.rows(); }
+    // The words as held, for readers that need no strings (saving, finding).
+    const DictionaryCells &cells() const { return m_cells; }
     // How many entries may still be added before the limit stops adding.
     int remainingCapacity() const;
     // True when adding is refused: more than MaxEntries entries are held.
@@ -82,6 +89,8 @@ public:
     // Replaces columns and entries in one reset (opening a file). Columns beyond MaxColumns and
     // entries beyond MaxEntryCount are dropped.
     void replaceAll(const QList<DictionaryColumn> &columns, QList<QStringList> entries);
+    // The same for words already in compact form (a file read straight into them).
+    void replaceAll(const QList<DictionaryColumn> &columns, DictionaryCells cells);
 
     // Removes the given rows (any set, in any order; invalid rows and repeats are ignored) and
     // returns them from the bottom of the list upwards, each with its former row.
@@ -107,10 +116,9 @@ public:
     void sort(int column, Qt::SortOrder order, const QCollator &collator);
 
 private:
-    bool isValidRow(int row) const { return row >= 0 && row < m_entries.size(); }
+    bool isValidRow(int row) const { return row >= 0 && row < entryCount(); }
     bool isValidColumn(int column) const { return column >= 0 && column < m_columns.size(); }
-    QStringList fitted(QStringList cells) const;
 
     QList<DictionaryColumn> m_columns;
-    QList<QStringList> m_entries;
+    DictionaryCells m_cells; // always m_columns.size() columns
 };

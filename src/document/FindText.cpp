@@ -13,14 +13,12 @@ int nextMatch(const DictionaryModel &model, int after, const QString &text)
     if (text.isEmpty())
         return 0;
     const QStringMatcher matcher(text, Qt::CaseInsensitive);
-    const QList<QStringList> &entries = model.entries();
-    const int columns = model.columnCount();
-    for (qsizetype row = std::max(after, 0); row < entries.size(); ++row) {
-        const QStringList &cells = entries.at(row);
-        const qsizetype last = std::min<qsizetype>(columns, cells.size());
-        for (qsizetype column = 1; column < last; ++column) {
-            if (matcher.indexIn(cells.at(column)) >= 0)
-                return int(row) + 1;
+    const DictionaryCells &cells = model.cells();
+    const int columns = cells.columnCount();
+    for (int row = std::max(after, 0); row < cells.rowCount(); ++row) {
+        for (int column = 1; column < columns; ++column) {
+            if (matcher.indexIn(cells.view(row, column)) >= 0)
+                return row + 1;
         }
     }
     return 0;

@@ -95,7 +95,7 @@ QList<Block> blocks(const DictionaryModel &model, const QList<int> &rows, int ch
     result.append(heading);
     for (int row : rows) {
         if (row >= 0 && row < model.entryCount())
-            result.append(wrap(model.entries().at(row), charactersPerLine));
+            result.append(wrap(model.entry(row), charactersPerLine));
     }
     return result;
 }

@@ -5,6 +5,7 @@ target_sources(wordfolio_core PRIVATE
     document/AppState.cpp document/AppState.h
     document/ClipboardFormat.cpp document/ClipboardFormat.h
     document/CommandStates.cpp document/CommandStates.h
+    document/DictionaryCells.cpp document/DictionaryCells.h
     document/DictionaryModel.cpp document/DictionaryModel.h
     document/DictionaryProperties.cpp document/DictionaryProperties.h
     document/DictionaryTypes.h
