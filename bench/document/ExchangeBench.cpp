@@ -68,9 +68,8 @@ void BM_ImportCsv(benchmark::State &state)
 }
 BENCHMARK(BM_ImportCsv)->Arg(2)->Arg(10)->ArgName("languages")->Unit(benchmark::kMillisecond);
 
-void BM_Export(benchmark::State &state)
+void BM_Export(benchmark::State &state, ExchangeFormat format)
 {
-    const auto format = ExchangeFormat(state.range(0));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export"));
     DictionaryModel model;
@@ -89,11 +88,8 @@ void BM_Export(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * size);
     state.counters["file_bytes"] = double(size);
 }
-BENCHMARK(BM_Export)
-    ->Arg(int(ExchangeFormat::Kvtml))
-    ->Arg(int(ExchangeFormat::Csv))
-    ->Arg(int(ExchangeFormat::TabSeparated))
-    ->ArgName("format")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, kvtml, ExchangeFormat::Kvtml)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, csv, ExchangeFormat::Csv)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, tab_separated, ExchangeFormat::TabSeparated)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -16,7 +16,8 @@ namespace {
 
 struct RawEntry {
     QString id;
-    QList<std::pair<QString, QString>> translations; // identifier id, text
+    QStringList cells;                               // by column, for identifiers known when read
+    QList<std::pair<QString, QString>> translations; // identifier id and text, for the others
 };
 
 struct Lesson {
@@ -90,6 +91,30 @@ private:
 
     QString childText() { return m_xml.readElementText(QXmlStreamReader::IncludeChildElements); }
 
+    // An identifier id of at most three digits without a leading zero ("0", "12"), the usual
+    // kind, as a number; -1 for any other. Such ids are looked up without building a string.
+    static int smallNumber(QStringView id)
+    {
+        if (id.isEmpty() || id.size() > 3 || (id.size() > 1 && id.front() == u'0'))
+            return -1;
+        int number = 0;
+        for (const QChar c : id) {
+            if (c < u'0' || c > u'9')
+                return -1;
+            number = number * 10 + (c.unicode() - u'0');
+        }
+        return number;
+    }
+
+    // The column of a known identifier, or 0.
+    int columnOf(QStringView id) const
+    {
+        const int number = smallNumber(id);
+        if (number >= 0)
+            return number < int(m_columnOfNumber.size()) ? m_columnOfNumber[number] : 0;
+        return m_columnOfIdentifier.value(id.toString(), 0);
+    }
+
     void readIdentifiers()
     {
         while (m_xml.readNextStartElement()) {
@@ -114,6 +139,11 @@ private:
             if (index >= MaxImportedLanguages || m_columnOfIdentifier.contains(id))
                 continue;
             m_columnOfIdentifier.insert(id, int(m_languages.size()) + 1);
+            if (const int number = smallNumber(id); number >= 0) {
+                if (m_columnOfNumber.size() <= number)
+                    m_columnOfNumber.resize(number + 1, 0);
+                m_columnOfNumber[number] = int(m_languages.size()) + 1;
+            }
             m_languages.append(name.trimmed().isEmpty() ? locale.trimmed() : name.trimmed());
         }
     }
@@ -137,7 +167,9 @@ private:
                     m_xml.skipCurrentElement();
                     continue;
                 }
-                const QString id = m_xml.attributes().value("id"_L1).toString().trimmed();
+                const int column = columnOf(m_xml.attributes().value("id"_L1).trimmed());
+                const QString unknownId =
+                    column > 0 ? QString() : m_xml.attributes().value("id"_L1).trimmed().toString();
                 QString text;
                 while (m_xml.readNextStartElement()) {
                     if (m_xml.name() == "text"_L1)
@@ -145,7 +177,15 @@ private:
                     else
                         m_xml.skipCurrentElement();
                 }
-                entry.translations.append({id, text});
+                if (column > 0) {
+                    // The first translation into a language counts.
+                    if (entry.cells.size() <= column)
+                        entry.cells.resize(m_languages.size() + 1);
+                    if (entry.cells.at(column).isEmpty())
+                        entry.cells[column] = std::move(text);
+                } else {
+                    entry.translations.append({unknownId, std::move(text)});
+                }
             }
             m_entries.append(std::move(entry));
         }
@@ -224,8 +264,9 @@ private:
         const QStringList pages = lessonPages();
         const qsizetype cells = m_languages.size() + 1;
         dictionary.entries.reserve(m_entries.size());
-        for (const RawEntry &raw : std::as_const(m_entries)) {
-            QStringList entry(cells);
+        for (RawEntry &raw : m_entries) {
+            QStringList entry = std::move(raw.cells);
+            entry.resize(cells);
             const auto lesson = m_lessonOfEntry.constFind(raw.id);
             if (!raw.id.isEmpty() && lesson != m_lessonOfEntry.cend())
                 entry[0] = pages.at(*lesson);
@@ -243,6 +284,7 @@ private:
     int m_identifierCount = 0;
     QStringList m_languages;
     QHash<QString, int> m_columnOfIdentifier;
+    std::vector<int> m_columnOfNumber; // the same for ids smallNumber() reads, 0 for none
     QList<RawEntry> m_entries;
     int m_droppedEntries = 0;
     QList<Lesson> m_lessons;

@@ -306,6 +306,31 @@ private Q_SLOTS:
         QCOMPARE(got, pages);
     }
 
+    // Translations find their language by the identifier's id, whatever its form and wherever
+    // the identifiers stand; the first translation into a language counts.
+    void kvtmlIdentifierIds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray ids = "<identifier id=\"en\"><name>English</name></identifier>"
+                               "<identifier id=\" 01 \"><name>Deutsch</name></identifier>";
+        const QByteArray entries = "<entry id=\"0\"><translation id=\"01\"><text>Hund</text></translation>"
+                                   "<translation id=\"en\"><text>dog</text></translation>"
+                                   "<translation id=\"en\"><text>hound</text></translation></entry>";
+        QTest::newRow("identifiers first") << kvtmlWith(ids, entries);
+        QTest::newRow("identifiers after the entries")
+            << QByteArray("<kvtml version=\"2.0\"><entries>" + entries + "</entries><identifiers>" + ids
+                          + "</identifiers></kvtml>");
+    }
+
+    void kvtmlIdentifierIds()
+    {
+        QFETCH(QByteArray, bytes);
+        const ImportResult<ImportedDictionary> read = parseKvtml(bytes);
+        QVERIFY(read.ok());
+        QCOMPARE(read.value.languages, QStringList({u"English"_s, u"Deutsch"_s}));
+        QCOMPARE(read.value.entries, Rows({{u""_s, u"dog"_s, u"Hund"_s}}));
+    }
+
     void kvtmlLimits()
     {
         QByteArray entries;
