@@ -20,9 +20,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -210,6 +212,23 @@ private Q_SLOTS:
         });
         Program::action(QStringLiteral("mnuEditSymbols"))->trigger();
         QCOMPARE(APL(), qint16(1));
+    }
+
+    // The picture stored from an earlier run is laid out for the workspace the program starts
+    // with, maximised or not, and is never repeated over it.
+    void backgroundPictureAtStartUp()
+    {
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = Program::writeFile(QStringLiteral("start.png"), {});
+        QVERIFY(image.save(path));
+        Settings::PicturePath.write(path);
+        Settings::WindowState.write(QStringLiteral("2"));
+        Program::start();
+        QMdiArea *workspace = MainWindow()->mdiArea();
+        QTRY_VERIFY(MainWindow()->isMaximized());
+        QTRY_COMPARE(workspace->background().textureImage().size(), workspace->viewport()->size());
+        QVERIFY(MessageBox::shown().isEmpty());
     }
 
     void optionsHideTheStatusBarAndToolbarsDialogHidesToolbars()

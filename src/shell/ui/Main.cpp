@@ -133,7 +133,8 @@ std::unique_ptr<frmSelectFile> startWindows()
     auto startDialog = std::make_unique<frmSelectFile>(RecentFiles().shown(), main);
 
     main->showAsStored();
-    if (frmPicture *picture = main->mdiArea()->findChild<frmPicture *>())
+    frmPicture *picture = main->mdiArea()->findChild<frmPicture *>();
+    if (picture)
         picture->SetPicture();
     if (splash)
         splash->finish(main);
@@ -141,6 +142,10 @@ std::unique_ptr<frmSelectFile> startWindows()
     loading.done();
 
     app.mode = AppMode::Idle;
+    // The workspace may have taken its final size (maximised by the window manager) while the
+    // picture did not follow resizes; lay it out once for that size.
+    if (picture)
+        picture->SetPictureFormat();
     if (app.UserName.isEmpty()) {
         app.UserName = ShowInputDialog(false, InputTexts::active().userNameTitle,
                                        InputTexts::active().userNamePrompt, QString(), main);
