@@ -9,6 +9,7 @@
 #include "document/AppState.h"
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
+#include "document/ui/DictionaryFiles.h"
 #include "document/ui/frmDictionary.h"
 #include "document/ui/frmProperties.h"
 #include "document/ui/frmSearch.h"
@@ -19,6 +20,7 @@
 #include "shell/ui/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QProcess>
@@ -120,6 +122,8 @@ private Q_SLOTS:
                          [main](const QString &text) { main->setPanelText(2, text); });
         dialog.showDialog();
         QVERIFY(dialog.isVisible() && !dialog.isModal());
+        QApplication::setActiveWindow(&dialog); // keys go to the dialog, not to the dictionary
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         auto *ok = dialog.findChild<QPushButton *>(u"cmdOk"_s);
         QVERIFY(!ok->isEnabled());
         QTest::keyClicks(dialog.searchBox(), u"us"_s);
@@ -198,6 +202,33 @@ private Q_SLOTS:
         Program::trigger(u"mnuProperties"_s);
         QCOMPARE(title, u"Properties"_s);
         QVERIFY(!Documents().active().changed);
+    }
+
+    // A file opened beside another takes the keyboard focus; so a dialog that gives the focus
+    // back when it closes (print, properties) leaves the new dictionary the active one.
+    void openedDictionaryKeepsTheFocusAcrossDialogs()
+    {
+        frmDictionary *first = openFile(findFile());
+        QApplication::setActiveWindow(MainWindow());
+        QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+        first->wordBox(1)->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), first->wordBox(1));
+
+        App().PendingPath = Program::writeFile(u"second.vcb"_s, findFile());
+        OpenDictionary(*MainWindow());
+        frmDictionary *second = MainWindow()->activeDictionary();
+        QVERIFY(second && second != first);
+        QApplication::processEvents();
+        QVERIFY(second->isAncestorOf(QApplication::focusWidget()));
+
+        // The dialog closes and the frame is the active window again, as the window manager makes it.
+        Dialogs::whenModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        Program::trigger(u"mnuProperties"_s);
+        QApplication::setActiveWindow(MainWindow());
+        QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+        QCOMPARE(MainWindow()->activeDictionary(), second);
+        QVERIFY(second->isAncestorOf(QApplication::focusWidget()));
     }
 
     void findDialogInDutch()

@@ -20,6 +20,7 @@
 #include "platform/ui/ToolbarIcons.h"
 #include "platform/ui/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -440,6 +441,32 @@ void frmDictionary::setBusy(bool busy)
 {
     m_frame->setVisible(!busy);
     m_list->setVisible(!busy);
+    if (!busy)
+        takeFocusIfActive();
+}
+
+// Hidden or disabled widgets cannot take the focus, so a window that became the active one
+// while busy (a file opened into it) takes it once it shows its controls. Otherwise the focus
+// stays in the window active before, and the next dialog that closes gives it back there,
+// making that window the active one again.
+void frmDictionary::takeFocusIfActive()
+{
+    if (!mdiArea() || mdiArea()->activeSubWindow() != this || !isEnabled())
+        return;
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus))
+        return;
+    QWidget *last = m_body->focusWidget();
+    if (last && last->isVisible() && last->isEnabled() && last->focusPolicy() != Qt::NoFocus) {
+        last->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget *next = m_body->nextInFocusChain(); next && next != m_body; next = next->nextInFocusChain()) {
+        if (m_body->isAncestorOf(next) && next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void frmDictionary::showAsStored()

@@ -79,6 +79,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void takeFocusIfActive();
     void buildControls();
     void placeHelpLink();
     void nameControls();
