@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -175,6 +177,13 @@ private Q_SLOTS:
         editor.setSymbol({"Frans", "é", "e"});
         QCOMPARE(editor.windowTitle(), QStringLiteral("Symbool bewerken"));
         QVERIFY(editor.findChild<QComboBox *>("cmbLanguage")->currentText() == "Frans");
+        // The long Dutch shortcut caption stays clear of the buttons, which stay inside.
+        const QRect caption = editor.findChild<QLabel *>("lblShortcut")->geometry();
+        for (const char *name : {"cmdOk", "cmdCancel"}) {
+            const QRect button = editor.findChild<QPushButton *>(name)->geometry();
+            QVERIFY(button.left() > caption.right());
+            QVERIFY(editor.rect().contains(button));
+        }
         Dialogs::whenModal([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         QCOMPARE(editor.exec(), int(QDialog::Rejected));
         QVERIFY(MessageBox::shown().isEmpty());

@@ -118,6 +118,11 @@ void frmSymbols::SetAPL()
     m_lblShortcut->move(px(1800), px(1200) - m_lblShortcut->height() - px(15));
     m_ok->setText(ButtonTexts::active().ok);
     m_cancel->setText(ButtonTexts::active().cancel);
+    // A shortcut caption longer than the design's ("Snelkoppelingtoets") pushes the buttons right.
+    const int buttonLeft = std::max(px(3480), m_lblShortcut->geometry().right() + px(120));
+    m_ok->move(buttonLeft, m_ok->y());
+    m_cancel->move(buttonLeft, m_cancel->y());
+    setFixedSize(buttonLeft + px(1150) + px(4815) - px(4630), height());
 
     m_cmbLanguage->setAccessibleName(texts.lblLanguage);
     m_txtSymbol->setAccessibleName(texts.lblSymbol);
