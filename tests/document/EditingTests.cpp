@@ -11,6 +11,7 @@
 #include "document/ui/LanguageCommands.h"
 #include "document/ui/WordBox.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/frmMain.h"
 
@@ -215,6 +216,82 @@ private Q_SLOTS:
         Program::trigger(QStringLiteral("mnuSortZA"));
         QCOMPARE(window->model()->cell(0, 1), QStringLiteral("z"));
         QCOMPARE(window->model()->cell(2, 1), QStringLiteral("m"));
+    }
+};
+
+// The focus is where it was after every command that opens a dialog or busies the window, so
+// the next keys go on where the user typed.
+class FocusTests : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::reset();
+    }
+
+    void focusComesBack_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer"); // for the name dialog; empty cancels it
+        QTest::addColumn<int>("column");     // the column header clicked first, -1 none
+        QTest::addColumn<bool>("inList");    // the list has the focus instead of word box 1
+
+        QTest::newRow("add language") << "mnuAddLanguageMenu" << "German" << -1 << false;
+        QTest::newRow("add language, cancelled") << "mnuAddLanguageMenu" << "" << -1 << false;
+        QTest::newRow("add language from the column") << "mnuAddLanguage" << "German" << 1 << false;
+        QTest::newRow("delete language") << "mnuDeleteLanguage" << "" << 3 << false;
+        QTest::newRow("rename language") << "mnuRenameLanguage" << "Engels" << 1 << false;
+        QTest::newRow("rename language, cancelled") << "mnuRenameLanguage" << "" << 1 << false;
+        QTest::newRow("save as, cancelled") << "mnuSaveDictionaryAs" << "" << -1 << false;
+        QTest::newRow("save (Ctrl+S)") << "Ctrl+S" << "" << -1 << false;
+        QTest::newRow("undo from the toolbar") << "Toolbar_1_Undo" << "" << -1 << false;
+        QTest::newRow("add language, list focused") << "mnuAddLanguageMenu" << "German" << -1 << true;
+        QTest::newRow("save, list focused") << "Ctrl+S" << "" << -1 << true;
+        QTest::newRow("undo from the toolbar, list focused") << "Toolbar_1_Undo" << "" << -1 << true;
+    }
+
+    void focusComesBack()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        QFETCH(int, column);
+        QFETCH(bool, inList);
+        frmDictionary *window = dictionary({"A", "B", "C"}, {{"1", "a1", "b1", "c1"}, {"2", "a2", "b2", "c2"}});
+        Documents().active().path = Program::writeFile(QStringLiteral("words.vcb"), QByteArray());
+        Documents().active().undo = Undo::LanguageAdded{3};
+        window->selectOnly(1);
+        window->showEntry(1);
+        if (column >= 0)
+            chooseColumn(window, column);
+        WordBox *box = window->wordBox(1);
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("ho"));
+        QWidget *focused = box;
+        if (inList) {
+            focused = window->list();
+            focusList(window);
+        }
+
+        if (command.startsWith(QLatin1String("mnuAddLanguage")) || command == QLatin1String("mnuRenameLanguage"))
+            answerInput(answer);
+        if (command == QLatin1String("mnuSaveDictionaryAs"))
+            FileDialog::queueFileName(QString());
+        if (command == QLatin1String("Ctrl+S"))
+            QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+        else
+            Program::trigger(command);
+        QApplication::processEvents();
+
+        QCOMPARE(QApplication::focusWidget(), focused);
+        if (inList)
+            return;
+        QTest::keyClicks(box, QStringLiteral("use"));
+        QCOMPARE(box->text(), QStringLiteral("house"));
+        QCOMPARE(window->model()->cell(1, 1), QStringLiteral("house"));
     }
 };
 
@@ -564,6 +641,7 @@ private Q_SLOTS:
 };
 
 WORDFOLIO_TEST(ColumnCommandTests);
+WORDFOLIO_TEST(FocusTests);
 WORDFOLIO_TEST(EntryCommandTests);
 WORDFOLIO_TEST(ClipboardTests);
 #include "EditingTests.moc"

@@ -11,6 +11,7 @@
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/DocumentHost.h"
 #include "document/ui/EntryCommands.h"
+#include "document/ui/KeptFocus.h"
 #include "document/ui/WordBox.h"
 #include "language/TextTables.h"
 #include "language/ui/Help.h"
@@ -220,33 +221,39 @@ void frmDictionary::Divide()
 {
     const int columns = m_model->columnCount();
     const double W = Twips::fromPixels(m_body->width());
-    const double outerWidth = Twips::fromPixels(width());
-    const double outerHeight = Twips::fromPixels(height());
 
     m_frame->setGeometry(0, 0, m_body->width(), px(975));
-    // The list fills the window below the entry row.
-    const int listWidth = std::min(px(outerWidth - 105), m_body->width());
-    const int listHeight = std::min(px(outerHeight - 1480), m_body->height() - px(1080));
-    m_list->setGeometry(0, px(1080), std::max(listWidth, 0), std::max(listHeight, 0));
+    // The list fills the window's inner area below the entry row, whatever frame the window
+    // has (a maximised child has no title bar).
+    const int listTop = px(1080);
+    m_list->setGeometry(0, listTop, std::max(m_body->width(), 0), std::max(m_body->height() - listTop, 0));
 
+    // The boxes sit inside the frame's border, below its caption in the font at hand.
+    const int boxTop = std::max(px(240), m_frame->contentsRect().top() + 2);
     const EntryRowLayout layout = EntryRowLayout::compute(W, columns);
-    m_boxes[0]->setGeometry(px(layout.pageBox.left), px(240), px(layout.pageBox.width), px(285));
+    m_boxes[0]->setGeometry(px(layout.pageBox.left), boxTop, px(layout.pageBox.width), px(285));
     m_boxes[0]->show();
     if (columns > 0)
         m_list->setColumnWidth(0, px(layout.pageColumnWidth));
 
-    // Hide the boxes while they move, to avoid flicker.
-    for (int i = 1; i < BoxCount; ++i)
-        m_boxes[i]->hide();
-    for (int i = 1; i <= layout.wordBoxes.size() && i < BoxCount; ++i) {
+    // The row is painted once, after the boxes have moved. Boxes that stay are not hidden in
+    // between, so the one being typed in keeps the focus.
+    m_frame->setUpdatesEnabled(false);
+    const int shown = std::min<int>(int(layout.wordBoxes.size()), BoxCount - 1);
+    for (int i = 1; i < BoxCount; ++i) {
+        if (i > shown) {
+            m_boxes[i]->hide();
+            continue;
+        }
         const EntryRowLayout::Box box = layout.wordBoxes[i - 1];
         const int x = px(box.left);
-        m_boxes[i]->setGeometry(x, px(240), std::max(px(box.left + box.width) - x, 1), px(285));
+        m_boxes[i]->setGeometry(x, boxTop, std::max(px(box.left + box.width) - x, 1), px(285));
         m_boxes[i]->show();
         m_list->setColumnWidth(i, std::max(px(box.width), 1));
     }
-    m_add->move(px(layout.addButtonLeft), px(240));
+    m_add->move(px(layout.addButtonLeft), boxTop);
     placeHelpLink();
+    m_frame->setUpdatesEnabled(true);
 }
 
 void frmDictionary::placeHelpLink()
@@ -340,6 +347,7 @@ void frmDictionary::setCurrentEntry(int row)
 void frmDictionary::changeInBulk(const std::function<std::optional<UndoRecord>(DictionaryModel &)> &change,
                                  bool relayout)
 {
+    const KeptFocus focus = KeptFocus::of(this);
     m_list->hide();
     if (std::optional<UndoRecord> undo = change(*m_model)) {
         refillBoxes();
@@ -350,6 +358,8 @@ void frmDictionary::changeInBulk(const std::function<std::optional<UndoRecord>(D
     if (relayout)
         Divide();
     m_list->show();
+    if (focus.widget() == m_list || !focus.widget() || !focus.widget()->hasFocus())
+        focus.restore();
     UpdateEditCommands(*this);
 }
 
@@ -439,9 +449,14 @@ bool frmDictionary::eventFilter(QObject *watched, QEvent *event)
 
 void frmDictionary::setBusy(bool busy)
 {
+    // Hiding the entry row and the list takes the focus away; it comes back with them.
+    if (busy && !m_frame->isHidden())
+        m_busyFocus = KeptFocus::of(this);
     m_frame->setVisible(!busy);
     m_list->setVisible(!busy);
-    if (!busy)
+    if (busy)
+        return;
+    if (!std::exchange(m_busyFocus, KeptFocus()).restore())
         takeFocusIfActive();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/UndoRecord.h"
+#include "document/ui/KeptFocus.h"
 #include "language/LanguageAware.h"
 
 #include <QMdiSubWindow>
@@ -94,6 +95,7 @@ private:
     int m_slot;
     bool m_trackChanges = false;
     int m_currentEntry = -1;
+    KeptFocus m_busyFocus;
     DictionaryModel *m_model = nullptr;
     QWidget *m_body = nullptr;
     QGroupBox *m_frame = nullptr;

@@ -1,5 +1,6 @@
 #include "document/ui/frmInp.h"
 
+#include "document/ui/KeptFocus.h"
 #include "language/TextTables.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
@@ -90,8 +91,11 @@ QString ShowInputDialog(bool cancelAllowed, const QString &title, const QString 
     QWidget *parent = QApplication::activeWindow();
     if (!parent && owner)
         parent = owner->window();
+    const KeptFocus focus = KeptFocus::of(parent);
     frmInp dialog(cancelAllowed, title, prompt, initial, parent);
     dialog.exec();
+    dialog.hide();
+    focus.restore();
     // Closed without an answer (the window system closed it): that is a cancel.
     return dialog.answer().isEmpty() ? QString::fromLatin1(InputCancelled) : dialog.answer();
 }

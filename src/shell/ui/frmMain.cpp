@@ -561,9 +561,14 @@ void frmMain::LoadPlugIns()
 
 void frmMain::EnableMainWindow(bool enabled)
 {
+    // A disabled window drops the keyboard focus; it goes back where it was when enabled.
+    if (!enabled && isEnabled())
+        m_focusWhileDisabled = KeptFocus::of(this);
     for (Menu m : {Menu::File, Menu::Edit, Menu::View, Menu::Dictionary, Menu::PlugIns, Menu::Window, Menu::Help})
         menu(m)->menuAction()->setEnabled(enabled);
     setEnabled(enabled);
+    if (enabled && !QApplication::focusWidget())
+        m_focusWhileDisabled.restore();
 }
 
 QAction *frmMain::action(MenuEntry entry) const

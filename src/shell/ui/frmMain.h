@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ui/DocumentHost.h"
+#include "document/ui/KeptFocus.h"
 #include "language/LanguageAware.h"
 #include "shell/PlugIns.h"
 
@@ -124,6 +125,7 @@ private:
     QList<QAction *> m_plugInEntries;
     QString m_dialogFileName;
     int m_windowState = 2;
+    KeptFocus m_focusWhileDisabled;
 };
 
 // The main window of the run (nullptr before it exists).
