@@ -143,10 +143,12 @@ private Q_SLOTS:
                                << QList<QStringList>{{u"1"_s, u"dog"_s, u"Hund"_s, u"chien"_s},
                                                      {u"2"_s, u"cat"_s, u"Katze"_s, u""_s},
                                                      {u"3"_s, u""_s, u""_s, u"oiseau"_s}};
-        QTest::newRow("CSV") << u"lijst.CSV"_s << kSpreadsheet
+        // A word is one line: breaks and tabs inside a cell become blanks.
+        QTest::newRow("CSV") << u"lijst.CSV"_s << kSpreadsheet + "3;\"two\r\nlines\";\"a\tb\"\r\n"
                              << QStringList{u"Page"_s, u"Engels"_s, u"Nederlands"_s}
                              << QList<QStringList>{{u"1"_s, u"the dog"_s, u"de hond"_s},
-                                                   {u"2"_s, u"one; two"_s, u"twee"_s}};
+                                                   {u"2"_s, u"one; two"_s, u"twee"_s},
+                                                   {u"3"_s, u"two lines"_s, u"a b"_s}};
     }
 
     void openAsNewDictionary()
@@ -176,8 +178,8 @@ private Q_SLOTS:
         FileDialog::queueFileName(vcb);
         Program::trigger(u"mnuSaveDictionary"_s);
         QCOMPARE(FileDialog::requests().last().kind, FileDialog::Kind::Save);
-        QCOMPARE(QFileInfo(FileDialog::requests().last().initialPath).fileName(),
-                 QFileInfo(name).completeBaseName() + u".vcb"_s);
+        QCOMPARE(FileDialog::requests().last().initialPath,
+                 QFileInfo(path).absolutePath() + u'/' + QFileInfo(name).completeBaseName() + u".vcb"_s);
         QCOMPARE(Program::readFile(path), bytes); // the word list itself is left alone
         const VcbReadResult saved = parseVcb(Program::readFile(vcb));
         QVERIFY(saved.ok());
@@ -201,7 +203,7 @@ private Q_SLOTS:
         const QStringList languages{u"English"_s, u"Nederlands"_s, u"Fran\u00E7ais"_s};
         const QList<QStringList> entries{{u"1"_s, u"say \"hi\""_s, u"zeg, \"hoi\""_s, u"\u00E7a; va"_s},
                                          {u"1"_s, u"  spaced  "_s, u""_s, u"<&>"_s},
-                                         {u"12"_s, u"caf\u00E9"_s, u"\u20AC 5"_s, u"tab\there"_s},
+                                         {u"12"_s, u"caf\u00E9"_s, u"\u20AC 5"_s, u"x"_s},
                                          {u""_s, u"no page"_s, u"geen pagina"_s, u"sans page"_s}};
         const QString source = Program::writeFile(
             u"words.vcb"_s, serializeVcb(u"teacher"_s, QStringList{u"Page"_s} + languages, entries));
@@ -213,6 +215,7 @@ private Q_SLOTS:
         const QString exported = QFileInfo(source).absolutePath() + u"/words."_s + extension;
         FileDialog::queueFileName(exported);
         Program::trigger(u"mnuExportDictionary"_s);
+        QCOMPARE(FileDialog::requests().last().initialPath, QFileInfo(source).absolutePath() + u"/words.kvtml"_s);
         QVERIFY(MessageBox::shown().isEmpty());
         QVERIFY(QFile::exists(exported));
 
@@ -323,19 +326,19 @@ private Q_SLOTS:
 
         FileDialog::queueFileName(csv);
         MessageBox::queueAnswer(MessageBox::Answer::No);
-        ExportWordListFile(headers, entries, u"/x/words.vcb"_s, nullptr);
+        ExportWordListFile(headers, entries, u"/x/words.vcb"_s, u"/x"_s, nullptr);
         QCOMPARE(Program::readFile(csv), QByteArray("old"));
         QCOMPARE(MessageBox::shown().last().text, u"The file words.csv already exists. Do you want to replace it?"_s);
-        QVERIFY(FileDialog::requests().last().initialPath.endsWith(u"words.kvtml"_s));
+        QCOMPARE(FileDialog::requests().last().initialPath, u"/x/words.kvtml"_s);
 
         FileDialog::queueFileName(csv);
         MessageBox::queueAnswer(MessageBox::Answer::Yes);
-        ExportWordListFile(headers, entries, u"/x/words.vcb"_s, nullptr);
+        ExportWordListFile(headers, entries, u"/x/words.vcb"_s, u"/x"_s, nullptr);
         QCOMPARE(Program::readFile(csv), QByteArray("\xEF\xBB\xBFPage,English,Dutch\r\n1,dog,hond\r\n"));
 
         const QString bare = QFileInfo(csv).absolutePath() + u"/bare"_s;
         FileDialog::queueFileName(bare);
-        ExportWordListFile(headers, entries, u"Dictionary1"_s, nullptr);
+        ExportWordListFile(headers, entries, u"Dictionary1"_s, QString(), nullptr);
         const ImportResult<ImportedDictionary> back = parseKvtml(Program::readFile(bare + u".kvtml"_s));
         QVERIFY(back.ok());
         QCOMPARE(back.value.entries, entries);
@@ -343,7 +346,7 @@ private Q_SLOTS:
         // Cancelling the file dialog writes nothing.
         MessageBox::clearShown();
         FileDialog::queueFileName(QString());
-        ExportWordListFile(headers, entries, u"Dictionary1"_s, nullptr);
+        ExportWordListFile(headers, entries, u"Dictionary1"_s, QString(), nullptr);
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
@@ -351,7 +354,7 @@ private Q_SLOTS:
     {
         const QString path = TestEnvironment::rootPath() + u"/no such folder/words.txt"_s;
         FileDialog::queueFileName(path);
-        ExportWordListFile({u"Page"_s, u"A"_s, u"B"_s}, {}, u"t"_s, nullptr);
+        ExportWordListFile({u"Page"_s, u"A"_s, u"B"_s}, {}, u"t"_s, QString(), nullptr);
         QCOMPARE(MessageBox::shown().size(), 1);
         QVERIFY(MessageBox::shown().first().text.startsWith(u"The file words.txt could not be written: "_s));
         QVERIFY(!QFile::exists(path));

@@ -4,6 +4,7 @@
 #include "document/ExchangeFiles.h"
 #include "document/ExchangeMessages.h"
 #include "document/KvtmlFormat.h"
+#include "document/SingleLine.h"
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
 #include "document/ui/DocumentCommands.h"
@@ -86,11 +87,10 @@ std::optional<ImportedDictionary> ReadWordListFile(const QString &path, QWidget 
 }
 
 void ExportWordListFile(const QStringList &headers, const QList<QStringList> &entries, const QString &title,
-                        QWidget *parent)
+                        const QString &folder, QWidget *parent)
 {
     const ExchangeTextsRecord &texts = ExchangeTexts::active();
-    // Proposed: the dictionary's name in the folder last used, as KVTML.
-    const QString folder = App().DefaultDir.isEmpty() ? QString() : QFileInfo(App().DefaultDir).absolutePath();
+    // Proposed: the dictionary's name as KVTML.
     const QString name = QFileInfo(title).completeBaseName();
     const QString proposal = name.isEmpty() ? folder : QDir(folder).filePath(name + QStringLiteral(".kvtml"));
     QString path = FileDialog::getSaveFileName(parent, texts.exportTitle, proposal, toQtFilter(texts.exportFilter));
@@ -125,11 +125,20 @@ void OpenWordListFile(DocumentHost &host, const QString &path)
     std::optional<ImportedDictionary> dictionary = ReadWordListFile(path, QApplication::activeWindow());
     if (!dictionary)
         return;
+    // A word is one line: line breaks and tabs inside a cell become blanks, as in a typed word.
+    for (QString &language : dictionary->languages)
+        language = SingleLine::text(language);
+    for (QStringList &entry : dictionary->entries) {
+        for (QString &cell : entry) {
+            if (SingleLine::holdsBreaks(cell))
+                cell = SingleLine::text(cell);
+        }
+    }
     frmDictionary *window = NewDictionaryWindow(host);
     if (!window)
         return;
-    const QString name = QFileInfo(path).fileName();
-    window->setWindowTitle(name);
+    App().DefaultDir = path; // the file dialogs start beside it
+    window->setWindowTitle(QFileInfo(path).fileName());
     window->model()->replaceAll(
         DictionaryModel::makeColumns(DictionaryTexts::active().pageHeader, dictionary->languages),
         std::move(dictionary->entries));
@@ -147,5 +156,10 @@ void OpenWordListFile(DocumentHost &host, const QString &path)
 void ExportDictionary(frmDictionary &window)
 {
     const DictionaryModel &model = *window.model();
-    ExportWordListFile(model.headers(), model.entries(), window.windowTitle(), &window);
+    const QString &file = Documents().slot(window.slot()).path;
+    const QString &last = App().DefaultDir;
+    const QString folder = !file.isEmpty() ? QFileInfo(file).absolutePath()
+                           : last.isEmpty() || QFileInfo(last).isDir() ? last
+                                                                       : QFileInfo(last).absolutePath();
+    ExportWordListFile(model.headers(), model.entries(), window.windowTitle(), folder, &window);
 }

@@ -22,14 +22,16 @@ std::optional<ImportedDictionary> ReadWordListFile(const QString &path, QWidget 
 // Asks for a file name and writes the dictionary there as KVTML, CSV or tab-separated text,
 // by the name's extension (a name without one of these gets .kvtml). An existing file is
 // replaced only when the user agrees, and a failed write leaves it whole.
-// headers: the column headers, the page column's first; title: the dictionary's caption.
+// headers: the column headers, the page column's first; title: the dictionary's caption;
+// folder: where the file dialog starts (empty: the current folder).
 void ExportWordListFile(const QStringList &headers, const QList<QStringList> &entries, const QString &title,
-                        QWidget *parent);
+                        const QString &folder, QWidget *parent);
 
 // Opens a KVTML, CSV or tab-separated file as a new dictionary window of the host: captioned by
 // the file's name, marked changed and without a file of its own, so saving it asks for a .vcb
 // name. A file that cannot be read, or a cancelled import dialog, opens no window.
 void OpenWordListFile(DocumentHost &host, const QString &path);
 
-// Export...: writes the window's dictionary as a word list file (see ExportWordListFile).
+// Export...: writes the window's dictionary as a word list file (see ExportWordListFile), starting
+// in the folder of its file, or of the file chosen last.
 void ExportDictionary(frmDictionary &window);

@@ -638,7 +638,10 @@ QString frmMain::panelText(int panel) const
 
 QString frmMain::chooseFile(FileChoice choice, const QString &filter)
 {
-    const QString start = QDir(App().DefaultDir).filePath(m_dialogFileName);
+    // DefaultDir holds the file chosen last; the dialog starts in its folder.
+    const QFileInfo last(App().DefaultDir);
+    const QString folder = App().DefaultDir.isEmpty() || last.isDir() ? App().DefaultDir : last.absolutePath();
+    const QString start = QDir(folder).filePath(m_dialogFileName);
     const QString chosen = choice == FileChoice::Open ? FileDialog::getOpenFileName(this, QString(), start, filter)
                                                       : FileDialog::getSaveFileName(this, QString(), start, filter);
     if (!chosen.isEmpty())
