@@ -4,16 +4,26 @@
 
 #include "document/AppState.h"
 #include "document/DictionaryModel.h"
+#include "document/DocumentSlots.h"
+#include "document/VcbFormat.h"
+#include "language/TextTables.h"
 #include "document/ui/frmDictionary.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "selftest/TestSettings.h"
 #include "selftest/ui/frmTest.h"
 #include "shell/ui/frmMain.h"
+#include "symbols/SymbolTable.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -26,6 +36,7 @@ namespace {
 void whenDialog(const QString &name, std::function<void(QWidget *)> act)
 {
     auto *timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("dialogDriver"));
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, name, act = std::move(act)] {
         QWidget *modal = QApplication::activeModalWidget();
@@ -38,6 +49,41 @@ void whenDialog(const QString &name, std::function<void(QWidget *)> act)
     timer->start();
 }
 
+template<typename T = QWidget>
+T *child(QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+// Keys go to the active window; the offscreen platform activates a dialog that opens over
+// another, but gives the activation back to no window when it closes.
+bool activate(QWidget *window)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window) && QApplication::activeWindow() == window;
+}
+
+// A key for the widget with the keyboard focus, in the modal window on top.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (!QApplication::focusWidget() && QApplication::activeModalWidget())
+        activate(QApplication::activeModalWidget());
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        qFatal("no widget has the keyboard focus");
+    QTest::keyClick(target, key, modifiers);
+}
+
+void typeAnswer(const QString &text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    press(Qt::Key_Return);
+}
+
 } // namespace
 
 // The Test command of the main window on a real dictionary window.
@@ -47,6 +93,8 @@ class TestCommandTests : public QObject
 
 private Q_SLOTS:
     void init() { TestEnvironment::reset(); }
+    // A driver whose dialog never showed must not act on the next test's windows.
+    void cleanup() { qDeleteAll(qApp->findChildren<QTimer *>(QStringLiteral("dialogDriver"), Qt::FindDirectChildrenOnly)); }
 
     void testWindowHidesTheDictionaryWhileOpen()
     {
@@ -95,6 +143,185 @@ private Q_SLOTS:
         MainWindow()->button(ToolbarButton::Test)->trigger();
         QVERIFY(opened);
         QCOMPARE(MessageBox::shown().size(), 1); // only "All words are tested."
+    }
+
+    // Ctrl+T, the options by Alt+O and Escape, Alt+T, answers and Enter, the results and the
+    // window closed by Escape: the whole test without the mouse, from the main window.
+    void wholeTestByKeyboardFromTheFrame()
+    {
+        Program::start();
+        frmDictionary *window = Program::activeDictionary();
+        window->model()->appendEntries({{"1", "house", "huis"}, {"1", "tree", "boom"}});
+        UpdateEditCommands(*window);
+        CurrentTestSettings().order = QuestionOrder::BeginToEnd;
+        Symbols().rows[0] = {QStringLiteral("Frans"), QStringLiteral("é"), QStringLiteral("e")};
+        Symbols().count = 1;
+        CurrentSymbolLanguage() = QStringLiteral("Frans");
+
+        QStringList seen;
+        whenDialog(QStringLiteral("frmTest"), [&](QWidget *test) {
+            whenDialog(QStringLiteral("frmTestOptions"), [&](QWidget *options) {
+                activate(options);
+                QTest::keyClick(options, Qt::Key_E, Qt::AltModifier); // &End -> Begin, clicked shortly
+                QTRY_VERIFY(child<QRadioButton>(options, "optEndStart")->isChecked());
+                QTest::keyClick(options, Qt::Key_Escape);
+                seen << QStringLiteral("options");
+            });
+            QTest::keyClick(test, Qt::Key_O, Qt::AltModifier);
+            QTRY_VERIFY(seen.contains(QStringLiteral("options")));
+            QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == test);
+            QVERIFY(activate(test));
+            QTest::keyClick(test, Qt::Key_T, Qt::AltModifier);
+            QTRY_COMPARE(App().mode, AppMode::Testing);
+            QLineEdit *answer = child<QLineEdit>(test, "txtWord_1");
+            QCOMPARE(QApplication::focusWidget(), answer);
+            QCOMPARE(child<QLineEdit>(test, "txtWord_0")->text(), QStringLiteral("tree"));
+
+            // The symbols button pops up the symbols menu; its symbol goes into the answer box.
+            QTest::keyClicks(answer, QStringLiteral("bo"));
+            QTest::keyClick(answer, Qt::Key_Y, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *symbol = nullptr;
+            for (QAction *entry : menu->actions()) {
+                if (entry->text().contains(QStringLiteral("é")))
+                    symbol = entry;
+            }
+            QVERIFY(symbol);
+            symbol->trigger();
+            menu->close();
+            QCOMPARE(answer->text(), QStringLiteral("boé"));
+            QVERIFY(activate(test));
+            answer->clear();
+            QCOMPARE(QApplication::focusWidget(), answer);
+
+            typeAnswer(QStringLiteral("boom"));
+            seen << child<QLabel>(test, "lblCorrectWrong")->text();
+            press(Qt::Key_Return);
+            typeAnswer(QStringLiteral("hus"));
+            seen << child<QLabel>(test, "lblCorrectWrong")->text();
+            whenDialog(QStringLiteral("frmTestResults"), [&](QWidget *results) {
+                seen << child<QLabel>(results, "lblPercentageCorrect")->text();
+                press(Qt::Key_Escape);
+            });
+            press(Qt::Key_Return);
+            press(Qt::Key_Escape);
+        });
+        QTest::keyClick(MainWindow(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(seen, (QStringList{"options", "CORRECT!", "WRONG!", "50%"}));
+        QCOMPARE(App().mode, AppMode::Idle);
+        QVERIFY(!window->list()->isHidden());
+    }
+
+    // The options confirmed for one dictionary are those of the next test of another one; that
+    // dictionary keeps its own languages and its own list selection.
+    void optionsApplyToAnotherDictionary()
+    {
+        Program::start();
+        frmDictionary *first = Program::activeDictionary();
+        first->model()->appendEntries({{"1", "a", "b"}});
+        UpdateEditCommands(*first);
+        whenDialog(QStringLiteral("frmTest"), [&](QWidget *test) {
+            whenDialog(QStringLiteral("frmTestOptions"), [&](QWidget *options) {
+                child<QRadioButton>(options, "optSelection")->setChecked(true);
+                child<QRadioButton>(options, "optEndStart")->setChecked(true);
+                child<QRadioButton>(options, "optWithoutTyping")->setChecked(true);
+                child<QPushButton>(options, "cmdOk")->click();
+            });
+            child<QPushButton>(test, "cmdOptions")->click();
+            test->close();
+        });
+        Program::trigger(QStringLiteral("mnuTest"));
+
+        Program::trigger(QStringLiteral("mnuNewDictionary"));
+        frmDictionary *second = Program::activeDictionary();
+        QVERIFY(second != first);
+        second->model()->appendEntries({{"1", "one", "een"}, {"2", "two", "twee"}, {"3", "three", "drie"}});
+        UpdateEditCommands(*second);
+        second->list()->selectRow(0);
+        second->list()->selectionModel()->select(second->model()->index(2, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QStringList shown;
+        QList<int> questions;
+        whenDialog(QStringLiteral("frmTest"), [&](QWidget *widget) {
+            auto *test = static_cast<frmTest *>(widget);
+            whenDialog(QStringLiteral("frmTestOptions"), [&](QWidget *options) {
+                for (const char *name : {"optSelection", "optEndStart", "optWithoutTyping"})
+                    shown << QString::number(child<QRadioButton>(options, name)->isChecked());
+                shown << child<QListWidget>(options, "lstAsked")->item(0)->text();
+                QTest::keyClick(options, Qt::Key_Escape);
+            });
+            child<QPushButton>(test, "cmdOptions")->click();
+            test->StartTesting();
+            questions = test->run().questions();
+            shown << child<QLineEdit>(test, "txtWord_0")->text();
+            MessageBox::queueAnswer(MessageBox::Answer::Yes); // stop the test; without typing: no results
+            test->close();
+        });
+        Program::trigger(QStringLiteral("mnuTest"));
+        QCOMPARE(shown, (QStringList{"1", "1", "1", second->model()->headers().at(2), "three"}));
+        QCOMPARE(questions, (QList<int>{2, 0}));
+        QCOMPARE(App().mode, AppMode::Idle);
+    }
+
+    // The results of a test on a dictionary file: saving the wrong words over the open
+    // dictionary's own file is refused, an existing file is replaced only after asking, and
+    // "Test wrong words" starts the retest.
+    void wrongWordsSavedThroughTheFrame()
+    {
+        const QStringList headers{"Page", "English", "Dutch"};
+        const QList<QStringList> entries{{"1", "house", "huis"}, {"2", "tree", "boom"}, {"2", "bike", "fiets"}};
+        const QByteArray dictionary = serializeVcb(QStringLiteral("teacher"), headers, entries);
+        const QString open = Program::writeFile(QStringLiteral("words.vcb"), dictionary);
+        const QString other = Program::writeFile(QStringLiteral("other.vcb"), "keep");
+        Program::start({open});
+        CurrentTestSettings().order = QuestionOrder::BeginToEnd;
+
+        QStringList messages;
+        QByteArray otherAfterNo;
+        QList<int> retest;
+        QString caption;
+        whenDialog(QStringLiteral("frmTest"), [&](QWidget *widget) {
+            auto *test = static_cast<frmTest *>(widget);
+            test->StartTesting();
+            for (const char *answer : {"hus", "boom", "fits"}) {
+                child<QLineEdit>(test, "txtWord_1")->setText(QString::fromLatin1(answer));
+                test->CheckWord();
+                if (test->run().askedCount() < 3)
+                    test->NextWord();
+            }
+            whenDialog(QStringLiteral("frmTestResults"), [&](QWidget *results) {
+                auto *save = child<QPushButton>(results, "cmdSave");
+                FileDialog::queueFileName(open);
+                save->click();
+                FileDialog::queueFileName(other);
+                MessageBox::queueAnswer(MessageBox::Answer::No);
+                save->click();
+                otherAfterNo = Program::readFile(other);
+                FileDialog::queueFileName(other);
+                MessageBox::queueAnswer(MessageBox::Answer::Yes);
+                save->click();
+                for (const MessageBox::Shown &shown : MessageBox::shown())
+                    messages << shown.text;
+                child<QPushButton>(results, "cmdTest")->click();
+            });
+            test->NextWord();
+            test->StartTesting();
+            caption = test->windowTitle();
+            retest = test->run().questions();
+            whenDialog(QStringLiteral("frmTestResults"), [](QWidget *results) { results->close(); });
+            test->StopTesting();
+            test->close();
+        });
+        Program::trigger(QStringLiteral("mnuTest"));
+        const MessageTextsRecord &texts = MessageTexts::active();
+        QCOMPARE(messages, (QStringList{"All words are tested.", texts.fileOpenInWindow,
+                                        texts.replaceFile.arg("other.vcb"), texts.replaceFile.arg("other.vcb")}));
+        QCOMPARE(Program::readFile(open), dictionary);
+        QCOMPARE(otherAfterNo, QByteArray("keep"));
+        QCOMPARE(Program::readFile(other), serializeVcb(QStringLiteral("teacher"), headers, {entries.at(0), entries.at(2)}));
+        QCOMPARE(caption, QStringLiteral("Test yourself (wrong words)"));
+        QCOMPARE(retest, (QList<int>{0, 2}));
     }
 };
 

@@ -1,12 +1,11 @@
 #include "shell/ui/TestCommands.h"
 
-#include "document/DictionaryModel.h"
 #include "document/AppState.h"
+#include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
 #include "document/ui/frmDictionary.h"
 #include "language/TextTables.h"
 #include "language/ui/Help.h"
-#include "selftest/ui/TestHost.h"
 #include "selftest/ui/frmTest.h"
 #include "shell/ui/OptionsCommands.h"
 #include "shell/ui/frmMain.h"
@@ -20,50 +19,66 @@
 
 namespace TestCommands {
 
-namespace {
-
-// The test window's view of the dictionary window it tests and of the frame.
-class DictionaryTestHost : public TestHost
+DictionaryTestHost::DictionaryTestHost(frmMain &main, frmDictionary &window)
+    : m_main(main)
+    , m_window(window)
 {
-public:
-    DictionaryTestHost(frmMain &main, frmDictionary &window)
-        : m_main(main)
-        , m_window(window)
-    {
-    }
+}
 
-    TestSelection &testSelection() override { return Documents().slot(m_window.slot()).test; }
-    bool isEntrySelected(int entry) const override
-    {
-        // The list keeps its selection while it is hidden.
-        const QItemSelectionModel *selection = m_window.list()->selectionModel();
-        return selection && selection->isRowSelected(entry, QModelIndex());
-    }
-    void setTestRunning(bool running) override { App().mode = running ? AppMode::Testing : AppMode::Idle; }
-    QString soundGood() const override { return App().soundGood; }
-    QString soundWrong() const override { return App().soundWrong; }
-    void showHelpTopic(const QString &topic) override { ShowHelpTopic(topic); }
-    QString userName() const override { return App().UserName; }
-    QString chooseFileToSave(const QString &filter) override { return m_main.chooseFile(DocumentHost::FileChoice::Save, filter); }
-    bool isFileOpen(const QString &path) const override
-    {
-        if (Documents().findOpenPath(path) >= 0)
+TestSelection &DictionaryTestHost::testSelection()
+{
+    return Documents().slot(m_window.slot()).test;
+}
+
+bool DictionaryTestHost::isEntrySelected(int entry) const
+{
+    // The list keeps its selection while it is hidden.
+    const QItemSelectionModel *selection = m_window.list()->selectionModel();
+    return selection && selection->isRowSelected(entry, QModelIndex());
+}
+
+void DictionaryTestHost::setTestRunning(bool running)
+{
+    App().mode = running ? AppMode::Testing : AppMode::Idle;
+}
+
+QString DictionaryTestHost::soundGood() const
+{
+    return App().soundGood;
+}
+
+QString DictionaryTestHost::soundWrong() const
+{
+    return App().soundWrong;
+}
+
+void DictionaryTestHost::showHelpTopic(const QString &topic)
+{
+    ShowHelpTopic(topic);
+}
+
+QString DictionaryTestHost::userName() const
+{
+    return App().UserName;
+}
+
+QString DictionaryTestHost::chooseFileToSave(const QString &filter)
+{
+    return m_main.chooseFile(DocumentHost::FileChoice::Save, filter);
+}
+
+bool DictionaryTestHost::isFileOpen(const QString &path) const
+{
+    if (Documents().findOpenPath(path) >= 0)
+        return true;
+    const QFileInfo file(path);
+    for (int i = 0; i < DocumentSlots::SlotCount; ++i) {
+        const DocumentSlot &slot = Documents().slot(i);
+        if (!slot.isFree() && !slot.path.isEmpty() && QFileInfo(slot.path) == file)
             return true;
-        const QFileInfo file(path);
-        for (int i = 0; i < DocumentSlots::SlotCount; ++i) {
-            const DocumentSlot &slot = Documents().slot(i);
-            if (!slot.isFree() && !slot.path.isEmpty() && QFileInfo(slot.path) == file)
-                return true;
-        }
-        return false;
     }
-
-private:
-    frmMain &m_main;
-    frmDictionary &m_window;
-};
-
-} // namespace
+    return false;
+}
 
 void showTest(frmMain &main, frmDictionary &window)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "selftest/ui/TestHost.h"
+
 class frmDictionary;
 class frmMain;
 
@@ -7,6 +9,29 @@ class frmMain;
 // the test window on the active dictionary. While it is open the dictionary shows "Testing" and
 // hides its entry row and word list; they come back when the test window closes.
 namespace TestCommands {
+
+// The test window's view of the dictionary window it tests and of the frame: the slot's test
+// selection, the list's selection, the sound and user settings, the frame's save dialog, and
+// whether a file is held by any dictionary window.
+class DictionaryTestHost : public TestHost
+{
+public:
+    DictionaryTestHost(frmMain &main, frmDictionary &window);
+
+    TestSelection &testSelection() override;
+    bool isEntrySelected(int entry) const override;
+    void setTestRunning(bool running) override;
+    QString soundGood() const override;
+    QString soundWrong() const override;
+    void showHelpTopic(const QString &topic) override;
+    QString userName() const override;
+    QString chooseFileToSave(const QString &filter) override;
+    bool isFileOpen(const QString &path) const override;
+
+private:
+    frmMain &m_main;
+    frmDictionary &m_window;
+};
 
 void connectTo(frmMain &main);
 void showTest(frmMain &main, frmDictionary &window);
