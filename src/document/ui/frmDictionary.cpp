@@ -452,10 +452,15 @@ void frmDictionary::setBusy(bool busy)
     // Hiding the entry row and the list takes the focus away; it comes back with them.
     if (busy && !m_frame->isHidden())
         m_busyFocus = KeptFocus::of(this);
-    m_frame->setVisible(!busy);
-    m_list->setVisible(!busy);
-    if (busy)
+    if (busy) {
+        // The list goes first: a focus that moved from the hidden entry row into the list would
+        // make the current entry its only selected one, and a test of the selection needs them all.
+        m_list->hide();
+        m_frame->hide();
         return;
+    }
+    m_frame->show();
+    m_list->show();
     if (!std::exchange(m_busyFocus, KeptFocus()).restore())
         takeFocusIfActive();
 }
