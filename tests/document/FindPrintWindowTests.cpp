@@ -149,6 +149,9 @@ private Q_SLOTS:
         QCOMPARE(MessageBox::shown().last().text, u"No (more) matches found"_s);
         QCOMPARE(MessageBox::shown().last().icon, MessageBox::Icon::Information);
         QCOMPARE(window->currentEntry(), 4);
+        // Typing goes on in the search box, replacing the text.
+        QCOMPARE(QApplication::focusWidget(), dialog.searchBox());
+        QCOMPARE(dialog.searchBox()->selectedText(), u"us"_s);
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(window->currentEntry(), 1);
 

@@ -130,6 +130,10 @@ void frmSearch::findNext()
     }
     MessageBox::show(MessageTexts::active().noMoreMatches, QString(), MessageBox::Icon::Information,
                      MessageBox::Buttons::Ok, this);
+    // The search box lost the focus while disabled; it gets it back, its text selected, so the
+    // next text can be typed straight away.
+    m_text->setFocus(Qt::OtherFocusReason);
+    m_text->selectAll();
 }
 
 // The found entry joins the selection as its current entry (the entry that was the selected
