@@ -316,8 +316,8 @@ private Q_SLOTS:
                  u"Not everything in this file fits in a dictionary:\n2 languages after the tenth were left out."_s);
     }
 
-    // Export writes the chosen kind, asks before replacing a file, and names files without a
-    // known extension .kvtml.
+    // Export writes the kind the extension names, asks before replacing a file, and gives a name
+    // without a known extension that of the file type chosen.
     void exportWritesAndAsksBeforeReplacing()
     {
         const QStringList headers{u"Page"_s, u"English"_s, u"Dutch"_s};
@@ -342,6 +342,9 @@ private Q_SLOTS:
         const ImportResult<ImportedDictionary> back = parseKvtml(Program::readFile(bare + u".kvtml"_s));
         QVERIFY(back.ok());
         QCOMPARE(back.value.entries, entries);
+        FileDialog::queueFileName(bare, 2); // the tab-separated file type
+        ExportWordListFile(headers, entries, u"Dictionary1"_s, QString(), nullptr);
+        QCOMPARE(Program::readFile(bare + u".txt"_s), QByteArray("Page\tEnglish\tDutch\r\n1\tdog\thond\r\n"));
 
         // Cancelling the file dialog writes nothing.
         MessageBox::clearShown();

@@ -93,13 +93,19 @@ void ExportWordListFile(const QStringList &headers, const QList<QStringList> &en
     // Proposed: the dictionary's name as KVTML.
     const QString name = QFileInfo(title).completeBaseName();
     const QString proposal = name.isEmpty() ? folder : QDir(folder).filePath(name + QStringLiteral(".kvtml"));
-    QString path = FileDialog::getSaveFileName(parent, texts.exportTitle, proposal, toQtFilter(texts.exportFilter));
+    int chosenFilter = 0;
+    QString path = FileDialog::getSaveFileName(parent, texts.exportTitle, proposal, toQtFilter(texts.exportFilter),
+                                               &chosenFilter);
     if (path.isEmpty())
         return;
     ExchangeFormat format = exchangeFormatOf(path);
     if (format == ExchangeFormat::None) {
-        path += QStringLiteral(".kvtml");
-        format = ExchangeFormat::Kvtml;
+        // A name without a known extension gets the one of the file type chosen in the dialog.
+        static constexpr std::pair<ExchangeFormat, const char *> kinds[] = {
+            {ExchangeFormat::Kvtml, ".kvtml"}, {ExchangeFormat::Csv, ".csv"}, {ExchangeFormat::TabSeparated, ".txt"}};
+        const auto &[kind, extension] = kinds[std::clamp(chosenFilter, 0, 2)];
+        path += QLatin1String(extension);
+        format = kind;
     }
     if (QFileInfo::exists(path)
         && MessageBox::show(texts.replaceExisting.arg(QFileInfo(path).fileName()), texts.exportTitle,

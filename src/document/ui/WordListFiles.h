@@ -20,7 +20,7 @@ class frmDictionary;
 std::optional<ImportedDictionary> ReadWordListFile(const QString &path, QWidget *parent);
 
 // Asks for a file name and writes the dictionary there as KVTML, CSV or tab-separated text,
-// by the name's extension (a name without one of these gets .kvtml). An existing file is
+// by the name's extension (a name without one of these gets that of the file type chosen). An existing file is
 // replaced only when the user agrees, and a failed write leaves it whole.
 // headers: the column headers, the page column's first; title: the dictionary's caption;
 // folder: where the file dialog starts (empty: the current folder).

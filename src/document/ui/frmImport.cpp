@@ -44,6 +44,8 @@ frmImport::frmImport(const QString &path, const DelimitedTable &table, QWidget *
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->setSelectionMode(QAbstractItemView::NoSelection);
     m_preview->verticalHeader()->hide();
+    // One line of text per entry, as in the dictionary's list.
+    m_preview->verticalHeader()->setDefaultSectionSize(m_preview->fontMetrics().height() + 6);
     m_preview->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_preview->setWordWrap(false);
     m_previewLabel->setBuddy(m_preview);

@@ -3,11 +3,13 @@
 #include <QFileDialog>
 #include <QQueue>
 
+#include <algorithm>
+
 namespace {
 
 struct Seam {
     bool testMode = false;
-    QQueue<QString> names;
+    QQueue<std::pair<QString, int>> names; // file name, filter number
     QList<FileDialog::Request> requests;
 };
 
@@ -17,10 +19,14 @@ Seam &seam()
     return value;
 }
 
-QString answerFromSeam(FileDialog::Kind kind, const QString &initialPath, const QString &filter)
+QString answerFromSeam(FileDialog::Kind kind, const QString &initialPath, const QString &filter,
+                       int *selectedFilter = nullptr)
 {
     seam().requests.append({kind, initialPath, filter});
-    return seam().names.isEmpty() ? QString() : seam().names.dequeue();
+    const auto [name, filterIndex] = seam().names.isEmpty() ? std::pair<QString, int>() : seam().names.dequeue();
+    if (selectedFilter)
+        *selectedFilter = filterIndex;
+    return name;
 }
 
 } // namespace
@@ -36,16 +42,18 @@ QString getOpenFileName(QWidget *parent, const QString &title, const QString &in
 }
 
 QString getSaveFileName(QWidget *parent, const QString &title, const QString &initialPath,
-                        const QString &filter)
+                        const QString &filter, int *selectedFilter)
 {
     if (seam().testMode)
-        return answerFromSeam(Kind::Save, initialPath, filter);
+        return answerFromSeam(Kind::Save, initialPath, filter, selectedFilter);
     QFileDialog dialog(parent, title, initialPath, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    if (selectedFilter)
+        *selectedFilter = std::max(0, int(dialog.nameFilters().indexOf(dialog.selectedNameFilter())));
     return dialog.selectedFiles().constFirst();
 }
 
@@ -54,9 +62,9 @@ void setTestMode(bool on)
     seam().testMode = on;
 }
 
-void queueFileName(const QString &path)
+void queueFileName(const QString &path, int filterIndex)
 {
-    seam().names.enqueue(path);
+    seam().names.enqueue({path, filterIndex});
 }
 
 QList<Request> requests()

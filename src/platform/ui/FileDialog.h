@@ -15,8 +15,9 @@ enum class Kind { Open, Save };
 
 QString getOpenFileName(QWidget *parent, const QString &title, const QString &initialPath,
                         const QString &filter);
+// selectedFilter, when given, receives the number (from 0) of the filter chosen last.
 QString getSaveFileName(QWidget *parent, const QString &title, const QString &initialPath,
-                        const QString &filter);
+                        const QString &filter, int *selectedFilter = nullptr);
 
 struct Request {
     Kind kind = Kind::Open;
@@ -25,7 +26,8 @@ struct Request {
 };
 
 void setTestMode(bool on);
-void queueFileName(const QString &path);
+// filterIndex: the filter a save dialog reports as chosen.
+void queueFileName(const QString &path, int filterIndex = 0);
 QList<Request> requests();
 void clear();
 
