@@ -93,36 +93,46 @@ private Q_SLOTS:
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
-    void optionsDialogOpensThePageOfTheTabOnTop()
+    void dialogsOpenTheirPagesInTheInterfaceLanguage_data()
     {
-        frmOptions options;
-        auto *tabs = options.findChild<QTabWidget *>(QStringLiteral("Tab1"));
-        auto *help = options.findChild<QPushButton *>(QStringLiteral("cmdHelp"));
-        QVERIFY(tabs && help);
-        QCOMPARE(tabs->count(), 6);
-        const QStringList expected{QStringLiteral("tabbladbeeld.htm"),  QStringLiteral("plaatjes.htm"),
-                                   QStringLiteral("programmataal.htm"), QStringLiteral("gebruikersinfo.htm"),
-                                   QStringLiteral("geluiden.htm"),      QStringLiteral("uitlegoversymbolen.htm")};
-        QStringList pages;
-        for (int tab = 0; tab < tabs->count(); ++tab) {
-            tabs->setCurrentIndex(tab);
-            help->click();
-            pages << QStringLiteral("Help0/") + expected.at(tab);
-        }
-        QCOMPARE(openedPages(), pages);
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("English") << 0 << "Help0/";
+        QTest::newRow("Dutch") << 1 << "Help1/";
     }
 
-    void startupAndToolbarsDialogsOpenTheirPages()
+    // The options dialog opens the page of the tab on top; the start-up and toolbars dialogs
+    // their own page.
+    void dialogsOpenTheirPagesInTheInterfaceLanguage()
     {
-        setInterfaceLanguage(1);
+        QFETCH(int, language);
+        QFETCH(QString, folder);
+        setInterfaceLanguage(language);
+        QStringList pages;
+        {
+            frmOptions options;
+            auto *tabs = options.findChild<QTabWidget *>(QStringLiteral("Tab1"));
+            auto *help = options.findChild<QPushButton *>(QStringLiteral("cmdHelp"));
+            QVERIFY(tabs && help);
+            QCOMPARE(tabs->count(), 6);
+            const QStringList expected{QStringLiteral("tabbladbeeld.htm"),  QStringLiteral("plaatjes.htm"),
+                                       QStringLiteral("programmataal.htm"), QStringLiteral("gebruikersinfo.htm"),
+                                       QStringLiteral("geluiden.htm"),      QStringLiteral("uitlegoversymbolen.htm")};
+            for (int tab = tabs->count() - 1; tab >= 0; --tab) {
+                tabs->setCurrentIndex(tab);
+                help->click();
+                pages << folder + expected.at(tab);
+            }
+        }
         frmSelectFile start({});
         start.findChild<QPushButton *>(QStringLiteral("cmdHelp"))->click();
         QToolBar mainBar;
         QToolBar editBar;
         frmToolbars toolbars(&mainBar, &editBar);
         toolbars.findChild<QPushButton *>(QStringLiteral("cmdHelp"))->click();
-        QCOMPARE(openedPages(), (QStringList{QStringLiteral("Help1/startvenster.htm"),
-                                             QStringLiteral("Help1/optieswerkbalken.htm")}));
+        pages << folder + QStringLiteral("startvenster.htm") << folder + QStringLiteral("optieswerkbalken.htm");
+        QCOMPARE(openedPages(), pages);
+        QVERIFY(MessageBox::shown().isEmpty());
     }
 };
 
