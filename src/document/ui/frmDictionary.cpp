@@ -83,6 +83,8 @@ void frmDictionary::buildControls()
     m_status = new QLabel(m_body);
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_status->setGeometry(px(240), px(240), px(1455), px(255));
+    // Seen only in the busy display; the entry row's frame is transparent over it.
+    m_status->hide();
     m_progress = new QProgressBar(m_body);
     m_progress->setObjectName(QStringLiteral("pbStatus"));
     m_progress->setGeometry(px(240), px(480), px(2625), px(285));
@@ -457,8 +459,10 @@ void frmDictionary::setBusy(bool busy)
         // make the current entry its only selected one, and a test of the selection needs them all.
         m_list->hide();
         m_frame->hide();
+        m_status->show();
         return;
     }
+    m_status->hide();
     m_frame->show();
     m_list->show();
     if (!std::exchange(m_busyFocus, KeptFocus()).restore())

@@ -22,7 +22,10 @@ int px(double twips)
 
 frmInp::frmInp(bool cancelAllowed, const QString &title, const QString &prompt, const QString &initial,
                QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    // A title and a close button (which is Esc) only: under an X11 window manager a dialog that
+    // names no button functions gets all of them. Some window managers show them all the same;
+    // changeEvent keeps the dialog from staying minimised.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_cancelAllowed(cancelAllowed)
 {
     setObjectName(QStringLiteral("frmInp"));
@@ -57,6 +60,33 @@ frmInp::frmInp(bool cancelAllowed, const QString &title, const QString &prompt, 
     SetAPL();
     m_text->setFocus();
     m_text->selectAll();
+    // The owner may still take its final size (maximised by the window manager) after the
+    // dialog came up; the dialog stays centred on it.
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+void frmInp::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // A minimised modal prompt would leave nothing on screen to answer: it comes back at once.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QTimer::singleShot(0, this, [this] {
+            showNormal();
+            raise();
+            activateWindow();
+        });
+    }
+}
+
+bool frmInp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && isVisible()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        QWidget *owner = parentWidget();
+        move(owner->mapToGlobal(owner->rect().center()) - QPoint(width() / 2, height() / 2));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmInp::SetAPL()

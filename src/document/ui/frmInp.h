@@ -24,6 +24,10 @@ public:
 
     void reject() override; // Esc and Cancel; nothing happens when cancelling is not allowed
 
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void confirm();
 

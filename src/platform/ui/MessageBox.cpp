@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QQueue>
 
@@ -48,6 +49,22 @@ QMessageBox::Icon qtIcon(MessageBox::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// The window a box is centred on: the caller's, else the active one, else the program's main
+// window once it is on screen (start-up messages come before the window system made it
+// active); with none the box is centred on the screen.
+QWidget *owner(QWidget *parent)
+{
+    if (parent)
+        return parent;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow *>(top) && top->isVisible())
+            return top;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 namespace MessageBox {
@@ -62,8 +79,7 @@ Answer show(const QString &text, const QString &title, Icon icon, Buttons button
         return safestAnswer(buttons);
     }
 
-    QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton,
-                    parent ? parent : QApplication::activeWindow());
+    QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton, owner(parent));
     switch (buttons) {
     case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
