@@ -84,7 +84,8 @@ struct VcbWriteResult {
 };
 
 // Writes through QSaveFile: the old file stays byte for byte unless the whole new one was
-// written and committed.
+// written and committed. Only a writable file in a folder that cannot be written is written in
+// place, as no temporary file can be made beside it. A failure carries QSaveFile's reason.
 VcbWriteResult writeVcbFile(const QString &path, const QString &lastSavedBy, const QStringList &headers,
                             const QList<QStringList> &entries);
 VcbWriteResult writeVcbFile(const QString &path, const QString &lastSavedBy, const DictionaryModel &model);

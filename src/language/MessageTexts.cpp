@@ -84,6 +84,8 @@ void MessageTexts::fill()
         .errorTitle = u"Error"_s,
         .replaceFile = u"%1 already exists.\r\nDo you want to replace it?"_s,
         .fileOpenInWindow = u"This file is open in a dictionary window. Save the wrong words under another name."_s,
+        .saveFailed = u"The file %1 could not be saved: %2"_s,
+        .openElsewhere = u"The file %1 is open in another window. Choose another name."_s,
     };
     MessageTextsRecord dutch{
         .unexpectedError = u"Wordfolio ontdekte een ongeldige bewerking"_s,
@@ -124,6 +126,8 @@ void MessageTexts::fill()
         .errorTitle = u"Fout"_s,
         .replaceFile = u"%1 bestaat al.\r\nWil je het vervangen?"_s,
         .fileOpenInWindow = u"Dit bestand is geopend in een woordenboekvenster. Sla de foute woorden onder een andere naam op."_s,
+        .saveFailed = u"Het bestand %1 kon niet worden opgeslagen: %2"_s,
+        .openElsewhere = u"Het bestand %1 is geopend in een ander venster. Kies een andere naam."_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

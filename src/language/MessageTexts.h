@@ -42,9 +42,12 @@ struct MessageTextsRecord
     // Not rows: the questions and refusals of saving the wrong words of a test.
     QString replaceFile;             // %1: the file's name
     QString fileOpenInWindow;
+    // Not rows either: a save that failed, and a name taken by another window.
+    QString saveFailed;              // %1 the file, %2 the reason
+    QString openElsewhere;           // %1 the file
 };
 
-class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 2>
+class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 4>
 {
 public:
     static const Fields &fields();

@@ -5,6 +5,9 @@
 WholeFileWrite writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
+    // A folder that cannot be written leaves no room for the temporary file of an atomic
+    // replacement; a file that can be written there is then written in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};
     if (file.write(bytes) != bytes.size()) {

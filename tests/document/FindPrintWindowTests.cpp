@@ -138,6 +138,8 @@ private Q_SLOTS:
         QVERIFY(!Documents().active().changed);
         QVERIFY(main->panelText(2).isEmpty());
 
+        // Return goes to the dialog, not to the dictionary that has the keyboard in the frame.
+        QApplication::setActiveWindow(&dialog);
         QTest::keyClick(dialog.searchBox(), Qt::Key_Return); // the default button
         QCOMPARE(window->currentEntry(), 4);
         QCOMPARE(window->wordBox(2)->text(), u"VS"_s);

@@ -16,6 +16,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -71,100 +72,148 @@ bool acceptNewerVersion(LongOperation &busy)
     return yes;
 }
 
+// Writes the window's dictionary to path. Success gives the window that file; a failure is
+// explained, naming the file and the reason, and leaves the window as it was, changes and all.
+bool writeDictionary(frmDictionary &window, const QString &path)
+{
+    AppState &app = App();
+    VcbWriteResult result;
+    {
+        LongOperation busy(window.host(), MainTexts::active().saving);
+        window.setBusy(true);
+        busy.setMainWindowEnabled(false);
+        result = writeVcbFile(path, app.UserName, *window.model());
+        finishProgress(&window, window.model()->entryCount());
+        busy.setMainWindowEnabled(true);
+        window.setBusy(false);
+    }
+    if (!result.ok) {
+        showError(MessageTexts::active().saveFailed.arg(QDir::toNativeSeparators(path), result.errorString));
+        return false;
+    }
+    DocumentSlot &slot = Documents().slot(window.slot());
+    slot.lastSavedBy = app.UserName;
+    window.host().AddRecentFile(path);
+    window.setWindowTitle(path);
+    slot.path = path;
+    window.Divide();
+    window.setChanged(false);
+    return true;
+}
+
+// What an open or import has to tell the user once the busy display is gone.
+struct Report {
+    QString message; // empty: nothing to tell
+    bool notice = false; // the program's name as title instead of "Error"
+};
+
+void show(const Report &report)
+{
+    if (report.message.isEmpty())
+        return;
+    report.notice ? showNotice(report.message) : showError(report.message);
+}
+
+// Reads the file at PendingPath into a new window of the host. A window that could not be filled
+// completely stays; window is null when none was made.
+Report readIntoNewWindow(DocumentHost &host, frmDictionary *&window)
+{
+    AppState &app = App();
+    LongOperation busy(host, MainTexts::active().opening);
+    VcbReadResult read = readVcbFile(app.PendingPath);
+    switch (read.status) {
+    case VcbStatus::CannotOpen:
+        return {MessageTexts::active().unexpectedError};
+    case VcbStatus::NotValid:
+    case VcbStatus::BadColumnCount: // its words would land in the wrong columns
+        return {MessageTexts::active().notValidFile};
+    case VcbStatus::BadVersion:
+        return {};
+    default:
+        break;
+    }
+    if (read.newerVersion && !acceptNewerVersion(busy))
+        return {};
+
+    window = NewDictionaryWindow(host);
+    if (!window)
+        return {MessageTexts::active().unexpectedError};
+    busy.setMainWindowEnabled(false);
+    window->setBusy(true);
+    window->setWindowTitle(app.PendingPath);
+    DocumentSlot &slot = Documents().slot(window->slot());
+    slot.lastSavedBy = read.lastSavedBy;
+
+    QStringList languages = read.headers.mid(1);
+    window->model()->replaceAll(DictionaryModel::makeColumns(DictionaryTexts::active().pageHeader, languages),
+                                std::move(read.entries));
+    finishProgress(window, window->model()->entryCount());
+
+    const bool complete = read.status == VcbStatus::Ok;
+    if (complete) {
+        host.AddRecentFile(app.PendingPath);
+        slot.path = app.PendingPath;
+    }
+    if (window->model()->entryCount() > 0) {
+        window->selectOnly(0);
+        window->showEntry(0);
+    }
+    window->Divide();
+    busy.setMainWindowEnabled(true);
+    window->setBusy(false);
+    window->setChanged(false);
+    // A partly read file keeps its caption but has no file, so a plain Save never overwrites it
+    // with less than it held.
+    if (read.status == VcbStatus::EntryLimit)
+        return {MessageTexts::active().maximumWords, true};
+    if (!complete)
+        return {MessageTexts::active().unexpectedError};
+    return {};
+}
+
 } // namespace
 
 void OpenDictionary(DocumentHost &host)
 {
     AppState &app = App();
     // The failure path: the list of recent files drops what no longer exists, nothing is pending.
-    auto fail = [&app, &host](const QString &message) {
+    auto fail = [&app, &host](const Report &report) {
         app.PendingPath.clear();
         host.ShowRecentFiles();
-        if (!message.isEmpty())
-            showError(message);
+        show(report);
     };
 
-    if (Documents().OpenCount() >= DocumentLimits::MaxDocuments) {
-        app.PendingPath.clear();
-        host.ShowRecentFiles();
-        showNotice(MessageTexts::active().tooManyDictionaries);
-        return;
-    }
+    if (Documents().OpenCount() >= DocumentLimits::MaxDocuments)
+        return fail({MessageTexts::active().tooManyDictionaries, true});
     if (app.PendingPath.isEmpty()) {
         const QString chosen =
             host.chooseFile(DocumentHost::FileChoice::Open, toQtFilter(ExchangeTexts::active().openFilter));
         if (chosen.isEmpty())
-            return fail(QString());
+            return fail({});
         app.PendingPath = chosen;
         app.DefaultDir = chosen;
     }
     if (!QFileInfo(app.PendingPath).isFile())
-        return fail(MessageTexts::active().fileNotFound);
+        return fail({MessageTexts::active().fileNotFound});
     if (exchangeFormatOf(app.PendingPath) != ExchangeFormat::None) {
         const QString path = app.PendingPath;
         app.PendingPath.clear();
         return OpenWordListFile(host, path);
     }
     if (Documents().findOpenPath(app.PendingPath) >= 0)
-        return fail(MessageTexts::active().alreadyOpen);
+        return fail({MessageTexts::active().alreadyOpen});
 
     frmDictionary *window = nullptr;
-    {
-        LongOperation busy(host, MainTexts::active().opening);
-        VcbReadResult read = readVcbFile(app.PendingPath);
-        switch (read.status) {
-        case VcbStatus::CannotOpen:
-            return fail(MessageTexts::active().unexpectedError);
-        case VcbStatus::NotValid:
-        case VcbStatus::BadColumnCount: // its words would land in the wrong columns
-            return fail(MessageTexts::active().notValidFile);
-        case VcbStatus::BadVersion:
-            return fail(QString());
-        default:
-            break;
-        }
-        if (read.newerVersion && !acceptNewerVersion(busy))
-            return fail(QString());
-
-        window = NewDictionaryWindow(host);
-        if (!window)
-            return fail(MessageTexts::active().unexpectedError);
-        busy.setMainWindowEnabled(false);
-        window->setBusy(true);
-        window->setWindowTitle(app.PendingPath);
-        DocumentSlot &slot = Documents().slot(window->slot());
-        slot.lastSavedBy = read.lastSavedBy;
-
-        QStringList languages = read.headers.mid(1);
-        window->model()->replaceAll(DictionaryModel::makeColumns(DictionaryTexts::active().pageHeader, languages),
-                                    std::move(read.entries));
-        finishProgress(window, window->model()->entryCount());
-
-        const bool complete = read.status == VcbStatus::Ok;
-        if (complete) {
-            host.AddRecentFile(app.PendingPath);
-            slot.path = app.PendingPath;
-        }
-        app.PendingPath.clear();
-        if (window->model()->entryCount() > 0) {
-            window->selectOnly(0);
-            window->showEntry(0);
-        }
-        window->Divide();
-        busy.setMainWindowEnabled(true);
-        window->setBusy(false);
-        window->setChanged(false);
-        // A partly read file keeps its caption but has no file, so a plain Save never
-        // overwrites it with less than it held.
-        if (!complete) {
-            host.ShowRecentFiles();
-            if (read.status == VcbStatus::EntryLimit)
-                showNotice(MessageTexts::active().maximumWords);
-            else
-                showError(MessageTexts::active().unexpectedError);
-        }
+    // The message comes once the pointer and the status text are back to normal.
+    const Report report = readIntoNewWindow(host, window);
+    if (window) {
+        UpdateEditCommands(*window);
+        // The new dictionary has the keyboard, so Enter adds an entry at once.
+        window->list()->setFocus(Qt::OtherFocusReason);
     }
-    UpdateEditCommands(*window);
+    if (!window || !report.message.isEmpty())
+        return fail(report);
+    app.PendingPath.clear();
 }
 
 void ImportDictionary(frmDictionary &target)
@@ -187,109 +236,87 @@ void ImportDictionary(frmDictionary &target)
     }
 
     DictionaryModel *model = window->model();
-    DocumentSlot &slot = Documents().slot(window->slot());
-    QString message;
-    bool notice = false;
+    Report report;
     {
         LongOperation busy(window->host(), MainTexts::active().opening);
         VcbReadResult read = readVcbFile(app.PendingPath, model->remainingCapacity());
         if (read.status == VcbStatus::CannotOpen) {
-            done();
-            return showError(MessageTexts::active().unexpectedError);
-        }
-        if (read.status == VcbStatus::NotValid) {
-            done();
-            return showError(MessageTexts::active().notValidFile);
-        }
-        if (read.status == VcbStatus::BadVersion || (read.newerVersion && !acceptNewerVersion(busy)))
-            return done();
-
-        busy.setMainWindowEnabled(false);
-        window->setBusy(true);
-        if (read.status == VcbStatus::MissingData) {
-            message = MessageTexts::active().unexpectedError;
-        } else if (read.status == VcbStatus::BadColumnCount || read.headers.size() != model->columnCount()) {
-            message = MessageTexts::active().languageCountMismatch + QLatin1Char(' ') + window->windowTitle()
-                      + QLatin1Char('.');
-            notice = true;
+            report = {MessageTexts::active().unexpectedError};
+        } else if (read.status == VcbStatus::NotValid) {
+            report = {MessageTexts::active().notValidFile};
+        } else if (read.status == VcbStatus::BadVersion || (read.newerVersion && !acceptNewerVersion(busy))) {
+            // no message
         } else {
-            const int added = model->appendEntries(read.entries);
-            finishProgress(window, added);
-            if (added > 0)
-                window->setChanged(true);
-            if (read.status == VcbStatus::EntryLimit || added < read.entries.size()) {
-                message = MessageTexts::active().maximumWords;
-                notice = true;
+            busy.setMainWindowEnabled(false);
+            window->setBusy(true);
+            if (read.status == VcbStatus::MissingData) {
+                report = {MessageTexts::active().unexpectedError};
+            } else if (read.status == VcbStatus::BadColumnCount || read.headers.size() != model->columnCount()) {
+                report = {MessageTexts::active().languageCountMismatch + QLatin1Char(' ') + window->windowTitle()
+                              + QLatin1Char('.'),
+                          true};
+            } else {
+                const int added = model->appendEntries(read.entries);
+                finishProgress(window, added);
+                if (added > 0)
+                    window->setChanged(true);
+                if (read.status == VcbStatus::EntryLimit || added < read.entries.size())
+                    report = {MessageTexts::active().maximumWords, true};
             }
+            busy.setMainWindowEnabled(true);
+            window->setBusy(false);
         }
-        busy.setMainWindowEnabled(true);
-        window->setBusy(false);
         done();
     }
-    if (!message.isEmpty())
-        notice ? showNotice(message) : showError(message);
+    show(report);
     UpdateEditCommands(*window);
 }
 
-void SaveDictionary(frmDictionary &target)
+void SaveDictionary(frmDictionary &window)
 {
     AppState &app = App();
-    frmDictionary *window = &target;
-    const VcbCharactersConsent consent = ConfirmVcbCharacters(*window->model(), window);
+    const VcbCharactersConsent consent = ConfirmVcbCharacters(*window.model(), &window);
     if (!consent)
         return;
-    DocumentSlot &slot = Documents().slot(window->slot());
-    app.PendingPath = slot.path;
+    app.PendingPath = Documents().slot(window.slot()).path;
     if (!canOpenForReading(app.PendingPath)) {
         // No file yet, or it is gone: this is how a dictionary gets one.
-        return SaveDictionaryAs(*window);
+        return SaveDictionaryAs(window);
     }
-
-    bool saved = false;
-    {
-        LongOperation busy(window->host(), MainTexts::active().saving);
-        window->setBusy(true);
-        busy.setMainWindowEnabled(false);
-        const VcbWriteResult result = writeVcbFile(app.PendingPath, app.UserName, *window->model());
-        finishProgress(window, window->model()->entryCount());
-        busy.setMainWindowEnabled(true);
-        window->setBusy(false);
-        if (result.ok) {
-            slot.lastSavedBy = app.UserName;
-            window->host().AddRecentFile(app.PendingPath);
-            window->setWindowTitle(app.PendingPath);
-            slot.path = app.PendingPath;
-            app.PendingPath.clear();
-            window->Divide();
-            window->setChanged(false);
-            saved = true;
-        }
-    }
-    if (!saved)
-        SaveDictionaryAs(*window);
+    const QString path = app.PendingPath;
+    app.PendingPath.clear();
+    if (!writeDictionary(window, path))
+        SaveDictionaryAs(window);
 }
 
-void SaveDictionaryAs(frmDictionary &target)
+void SaveDictionaryAs(frmDictionary &window)
 {
     AppState &app = App();
-    frmDictionary *window = &target;
-    const VcbCharactersConsent consent = ConfirmVcbCharacters(*window->model(), window);
+    const VcbCharactersConsent consent = ConfirmVcbCharacters(*window.model(), &window);
     if (!consent)
         return;
-    const QString chosen = window->host().chooseFile(DocumentHost::FileChoice::Save, dictionaryFilter());
     app.PendingPath.clear();
-    if (chosen.isEmpty())
-        return;
-    app.PendingPath = chosen;
-    Documents().slot(window->slot()).path = chosen;
-    app.DefaultDir = chosen;
-    // Make sure a file exists there; an existing file is left whole until the new content
-    // has been written completely.
-    QFile file(chosen);
-    if (!file.exists() && !file.open(QIODevice::WriteOnly)) {
-        app.PendingPath.clear();
-        return;
+    // Until a file is written or the user cancels: a refused or failed choice, once explained,
+    // offers the dialog again.
+    for (;;) {
+        const QString chosen = window.host().chooseFile(DocumentHost::FileChoice::Save, dictionaryFilter());
+        if (chosen.isEmpty())
+            return;
+        app.DefaultDir = chosen;
+        const int holder = Documents().findOpenPath(chosen);
+        if (holder >= 0 && holder != window.slot()) {
+            // Writing there would replace the words of the other window's file behind its back.
+            showError(MessageTexts::active().openElsewhere.arg(QDir::toNativeSeparators(chosen)));
+            continue;
+        }
+        // No file is replaced without asking; No returns to the dialog.
+        if (QFileInfo::exists(chosen)
+            && MessageBox::show(MessageTexts::active().replaceFile.arg(QFileInfo(chosen).fileName()),
+                                MessageTexts::active().saveTitle, MessageBox::Icon::Question,
+                                MessageBox::Buttons::YesNo)
+                   != MessageBox::Answer::Yes)
+            continue;
+        if (writeDictionary(window, chosen))
+            return;
     }
-    file.close();
-    SaveDictionary(*window);
 }

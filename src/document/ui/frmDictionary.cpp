@@ -16,6 +16,7 @@
 #include "language/TextTables.h"
 #include "language/ui/Help.h"
 #include "platform/Settings.h"
+#include "platform/WindowPlacement.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolbarIcons.h"
@@ -493,6 +494,18 @@ void frmDictionary::takeFocusIfActive()
     }
 }
 
+QSize frmDictionary::usableMinimumSize()
+{
+    // Room for the entry row with two languages and some eight rows of the list.
+    return QSize(px(5000), px(3600));
+}
+
+QSize frmDictionary::storedSize()
+{
+    const QSize stored(px(Settings::DWidth.toSingleOrDefault()), px(Settings::DHeight.toSingleOrDefault()));
+    return stored.expandedTo(usableMinimumSize());
+}
+
 void frmDictionary::showAsStored()
 {
     // A stored text that is no number gives way to the standard placement.
@@ -501,7 +514,12 @@ void frmDictionary::showAsStored()
     const double top = Settings::DTop.toSingleOrDefault();
     const double left = Settings::DLeft.toSingleOrDefault();
     const int state = Settings::DWindowState.toInt16OrDefault();
-    setGeometry(px(left), px(top), std::max(px(width), minimumWidth()), std::max(px(height), minimumHeight()));
+    // A place outside the client area (stored with a larger main window, or by hand) is moved
+    // back into it, so the window can be reached; with no client area yet the size alone counts.
+    QList<QRect> area;
+    if (mdiArea() && !mdiArea()->viewport()->size().isEmpty())
+        area.append(QRect(QPoint(0, 0), mdiArea()->viewport()->size()));
+    setGeometry(WindowPlacement::onScreen(QRect(px(left), px(top), px(width), px(height)), area, minimumSize()));
     if (state == 2)
         showMaximized();
     else if (state == 1)
@@ -515,10 +533,12 @@ void frmDictionary::saveGeometryToSettings()
     if (isMinimized())
         return;
     if (!isMaximized()) {
+        // A window left very small (a tiny cascade, a drag) opens at a usable size next time.
+        const QSize size = this->size().expandedTo(usableMinimumSize());
         Settings::DTop.writeNumber(Twips::fromPixels(y()));
         Settings::DLeft.writeNumber(Twips::fromPixels(x()));
-        Settings::DHeight.writeNumber(Twips::fromPixels(height()));
-        Settings::DWidth.writeNumber(Twips::fromPixels(width()));
+        Settings::DHeight.writeNumber(Twips::fromPixels(size.height()));
+        Settings::DWidth.writeNumber(Twips::fromPixels(size.width()));
     }
     Settings::DWindowState.writeNumber(isMaximized() ? 2 : 0);
 }
@@ -537,6 +557,11 @@ void frmDictionary::closeEvent(QCloseEvent *event)
                 mdiArea()->setActiveSubWindow(this);
             Documents().ActiveSlot = m_slot;
             SaveDictionary(*this);
+            // A cancelled or failed save keeps the window and its words, as Cancel does.
+            if (slot.changed) {
+                event->ignore();
+                return;
+            }
             break;
         case MessageBox::Answer::Cancel:
             event->ignore();

@@ -70,8 +70,12 @@ public:
 
     // The busy display: entry row and list hidden while a long operation fills or writes them.
     void setBusy(bool busy);
-    // Places and sizes the window from the settings; shows it as stored.
+    // Places and sizes the window from the settings, inside the frame's client area; shows it
+    // as stored.
     void showAsStored();
+    // The smallest size worth storing or cascading to, and the stored size bounded by it.
+    static QSize usableMinimumSize();
+    static QSize storedSize();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

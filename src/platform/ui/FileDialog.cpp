@@ -38,7 +38,9 @@ QString getOpenFileName(QWidget *parent, const QString &title, const QString &in
 {
     if (seam().testMode)
         return answerFromSeam(Kind::Open, initialPath, filter);
-    return QFileDialog::getOpenFileName(parent, title, initialPath, filter);
+    // Qt's own dialog rather than the desktop's, so that it speaks the interface language.
+    return QFileDialog::getOpenFileName(parent, title, initialPath, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
 }
 
 QString getSaveFileName(QWidget *parent, const QString &title, const QString &initialPath,
@@ -50,6 +52,7 @@ QString getSaveFileName(QWidget *parent, const QString &title, const QString &in
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     if (selectedFilter)

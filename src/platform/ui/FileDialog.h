@@ -7,7 +7,8 @@ class QWidget;
 
 // Open and save file dialogs. The filter is in Qt's form ("Wordfolio files (*.vcb)"); the
 // interface text tables convert their own filters. An empty result means the user cancelled.
-// The save dialog neither asks before replacing a file nor adds an extension.
+// The dialogs are Qt's own, in the interface language. The save dialog neither asks before
+// replacing a file nor adds an extension: its callers ask, once they know the final name.
 // Tests queue the file names the dialogs return (an empty name cancels) and read the requests.
 namespace FileDialog {
 

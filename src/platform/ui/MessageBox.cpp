@@ -73,7 +73,7 @@ Answer show(const QString &text, const QString &title, Icon icon, Buttons button
 {
     const QString caption = title.isEmpty() ? QStringLiteral("Wordfolio") : title;
     if (seam().testMode) {
-        seam().shown.append({text, caption, icon, buttons});
+        seam().shown.append({text, caption, icon, buttons, QApplication::overrideCursor() != nullptr});
         if (!seam().answers.isEmpty())
             return seam().answers.dequeue();
         return safestAnswer(buttons);

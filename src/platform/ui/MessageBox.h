@@ -22,6 +22,7 @@ struct Shown {
     QString title;
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
+    bool hourglass = false; // the busy pointer was showing when the message came
 };
 
 void setTestMode(bool on);

@@ -10,6 +10,7 @@
 #include "document/ui/WordListFiles.h"
 #include "language/TextTables.h"
 #include "platform/Settings.h"
+#include "platform/WindowPlacement.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
@@ -27,6 +28,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -431,7 +435,7 @@ void frmMain::routeCommands()
     route(MenuEntry::Exit, [this] { close(); });
     route(MenuEntry::TileHorizantally, [this] { tile(Qt::Horizontal); });
     route(MenuEntry::TileVertically, [this] { tile(Qt::Vertical); });
-    route(MenuEntry::Cascade, [this] { m_mdi->cascadeSubWindows(); });
+    route(MenuEntry::Cascade, [this] { cascade(); });
     route(MenuEntry::ArrangeIcons, [this] { arrangeIcons(); });
     route(MenuEntry::Tour, [] { StartTour(); });
     route(MenuEntry::Undo, onActive(UndoLastChange));
@@ -636,16 +640,38 @@ QString frmMain::panelText(int panel) const
     return (panel >= 1 && panel <= 3) ? m_panels[panel - 1]->text() : QString();
 }
 
+namespace {
+
+// Where the file dialogs start. DefaultDir holds the path chosen last: the dialog opens in its
+// folder, proposing the name the dialog was last given (or DefaultDir's own). A folder (the
+// working folder before any choice) is taken as it is; a folder that is gone gives way to the
+// home folder.
+QString dialogStart(const QString &defaultDir, const QString &name)
+{
+    const QFileInfo stored(defaultDir.isEmpty() ? QDir::homePath() : defaultDir);
+    if (stored.isDir())
+        return QDir(stored.filePath()).filePath(name);
+    const QDir folder = stored.absoluteDir();
+    return (folder.exists() ? folder : QDir::home()).filePath(name.isEmpty() ? stored.fileName() : name);
+}
+
+} // namespace
+
 QString frmMain::chooseFile(FileChoice choice, const QString &filter)
 {
-    // DefaultDir holds the file chosen last; the dialog starts in its folder.
-    const QFileInfo last(App().DefaultDir);
-    const QString folder = App().DefaultDir.isEmpty() || last.isDir() ? App().DefaultDir : last.absolutePath();
-    const QString start = QDir(folder).filePath(m_dialogFileName);
+    // A dialog that closes gives the keyboard back to the window and the box it came from,
+    // rather than to whichever dictionary the frame would raise.
+    const QPointer<QMdiSubWindow> active = m_mdi->activeSubWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const QString start = dialogStart(App().DefaultDir, m_dialogFileName);
     const QString chosen = choice == FileChoice::Open ? FileDialog::getOpenFileName(this, QString(), start, filter)
                                                       : FileDialog::getSaveFileName(this, QString(), start, filter);
     if (!chosen.isEmpty())
         m_dialogFileName = QFileInfo(chosen).fileName();
+    if (active && m_mdi->activeSubWindow() != active)
+        m_mdi->setActiveSubWindow(active);
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
     return chosen;
 }
 
@@ -666,6 +692,26 @@ void frmMain::ShowRecentFiles()
     ::ShowRecentFiles();
 }
 
+namespace {
+
+// The smallest main window that still shows its menus, toolbars and some of its client area.
+constexpr QSize kUsableMainSize(400, 300);
+
+QList<QRect> availableScreenAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return areas;
+}
+
+QRect toPixels(double left, double top, double width, double height)
+{
+    return QRect(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+}
+
+} // namespace
+
 void frmMain::placeFromSettings()
 {
     const float top = Settings::Top.toSingle();
@@ -673,8 +719,15 @@ void frmMain::placeFromSettings()
     const float height = Settings::Height.toSingle();
     const float width = Settings::Width.toSingle();
     m_windowState = Settings::WindowState.toInt16();
-    move(Twips::toPixels(left), Twips::toPixels(top));
-    resize(std::max(Twips::toPixels(width), 200), std::max(Twips::toPixels(height), 150));
+    // A stored place that would leave the window out of reach (a screen that is gone, a hand-made
+    // value) is moved onto the screens; the place written at exit is then the corrected one.
+    const QRect stored = toPixels(left, top, width, height);
+    const QRect placed = WindowPlacement::onScreen(stored, availableScreenAreas(), kUsableMainSize);
+    m_correctedPlace.reset();
+    if (placed != stored)
+        m_correctedPlace = placed;
+    move(placed.topLeft());
+    resize(placed.size());
 }
 
 void frmMain::showAsStored()
@@ -728,6 +781,34 @@ void frmMain::tile(Qt::Orientation bands)
         else
             windows[i]->setGeometry(start, 0, end - start, area.height());
     }
+}
+
+// Cascading overlaps the windows from the top left, each a title bar lower and to the right,
+// the active one in front. They keep a usable size: the size a dictionary window opens with,
+// as far as the client area allows.
+void frmMain::cascade()
+{
+    QList<QMdiSubWindow *> windows = tileable(m_mdi);
+    if (windows.isEmpty())
+        return;
+    std::reverse(windows.begin(), windows.end()); // the active window last, so it ends in front
+    const QRect area = m_mdi->viewport()->rect();
+    const int n = int(windows.size());
+    const int step = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()), 16);
+    const QSize usable = frmDictionary::usableMinimumSize().boundedTo(area.size());
+    QSize size = frmDictionary::storedSize().boundedTo(area.size() - QSize(step, step) * (n - 1));
+    size = size.expandedTo(usable);
+    // Offsets that would push a window past the area start again at the top left.
+    const int room = std::min(area.width() - size.width(), area.height() - size.height());
+    const int places = std::max(room / step + 1, 1);
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow *sub = windows[i];
+        sub->showNormal();
+        const int offset = (i % places) * step;
+        sub->setGeometry(offset, offset, size.width(), size.height());
+        sub->raise();
+    }
+    m_mdi->setActiveSubWindow(windows.last());
 }
 
 void frmMain::arrangeIcons()
@@ -790,11 +871,18 @@ void frmMain::writeSettingsAtExit()
     const Qt::WindowStates state = windowState();
     const bool minimised = state.testFlag(Qt::WindowMinimized);
     const bool maximised = state.testFlag(Qt::WindowMaximized) || state.testFlag(Qt::WindowFullScreen);
-    if (!minimised && !maximised) {
-        Settings::Top.writeNumber(Twips::fromPixels(y()));
-        Settings::Left.writeNumber(Twips::fromPixels(x()));
-        Settings::Height.writeNumber(Twips::fromPixels(height()));
-        Settings::Width.writeNumber(Twips::fromPixels(width()));
+    // The normal place of a maximised window stays as stored, unless start-up had to move it
+    // onto the screen.
+    std::optional<QRect> place;
+    if (!minimised && !maximised)
+        place = QRect(x(), y(), width(), height());
+    else if (m_correctedPlace)
+        place = m_correctedPlace;
+    if (place) {
+        Settings::Top.writeNumber(Twips::fromPixels(place->y()));
+        Settings::Left.writeNumber(Twips::fromPixels(place->x()));
+        Settings::Height.writeNumber(Twips::fromPixels(place->height()));
+        Settings::Width.writeNumber(Twips::fromPixels(place->width()));
     }
     if (!minimised)
         Settings::WindowState.writeNumber(maximised ? 2 : 0);

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QMdiArea;
@@ -96,6 +97,7 @@ public:
     // Tile the child windows in horizontal bands (one above the other) or vertical ones (side by
     // side); line up the minimised ones.
     void tile(Qt::Orientation bands);
+    void cascade();
     void arrangeIcons();
 
 protected:
@@ -126,6 +128,8 @@ private:
     QString m_dialogFileName;
     int m_windowState = 2;
     KeptFocus m_focusWhileDisabled;
+    // The stored place as start-up moved it onto the screen; empty when it was fine.
+    std::optional<QRect> m_correctedPlace;
 };
 
 // The main window of the run (nullptr before it exists).
