@@ -1,3 +1,4 @@
+#include "Dialogs.h"
 #include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
@@ -12,7 +13,9 @@
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/frmMain.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMdiArea>
 #include <QFile>
 #include <QTableView>
 #include <QTest>
@@ -108,8 +111,10 @@ private Q_SLOTS:
             QCOMPARE(MessageBox::shown().first().text, message);
             QCOMPARE(MessageBox::shown().first().title, QStringLiteral("Error"));
             QCOMPARE(MessageBox::shown().first().icon, MessageBox::Icon::Exclamation);
+            QVERIFY(!MessageBox::shown().first().hourglass); // the busy display has ended
         }
         QVERIFY(main->isEnabled());
+        QVERIFY(main->panelText(2).isEmpty());
         if (windows == 1) {
             // The window stays with what was read, but without a file.
             frmDictionary *window = Program::activeDictionary();
@@ -197,7 +202,49 @@ private Q_SLOTS:
                  QStringLiteral("The number of languages in this file doesn't match the number of languages in "
                                 "Dictionary1."));
         QCOMPARE(MessageBox::shown().last().title, QStringLiteral("Wordfolio"));
+        QVERIFY(!MessageBox::shown().last().hourglass);
         QVERIFY(main->isEnabled() && window->list()->isVisible());
+
+        const QString invalid = Program::writeFile(QStringLiteral("invalid.vcb"), "hello\r\n");
+        FileDialog::queueFileName(invalid);
+        Program::trigger(QStringLiteral("mnuImportDictionary"));
+        QCOMPARE(MessageBox::shown().last().text, QStringLiteral("This is not a valid Wordfolio file."));
+        QVERIFY(!MessageBox::shown().last().hourglass);
+    }
+
+    // An opened dictionary has the keyboard: Enter adds an entry without a click. A cancelled
+    // file dialog gives the keyboard back to the box it came from.
+    void theKeyboardGoesToTheOpenedDictionary()
+    {
+        const QString first = Program::writeFile(QStringLiteral("first.vcb"), exampleFile());
+        const QString second = Program::writeFile(QStringLiteral("second.vcb"), exampleFile());
+        frmMain *main = Program::start({first});
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        frmDictionary *window = Program::activeDictionary();
+        QCOMPARE(QApplication::focusWidget(), window->list());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(window->model()->entryCount(), 3);
+
+        FileDialog::queueFileName(second);
+        Program::trigger(QStringLiteral("mnuOpenDictionary"));
+        frmDictionary *opened = Program::activeDictionary();
+        QVERIFY(opened != window);
+        QCOMPARE(QApplication::focusWidget(), opened->list());
+
+        // Back in the first window, typing; the real Open dialog is cancelled.
+        main->mdiArea()->setActiveSubWindow(window);
+        window->wordBox(2)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), window->wordBox(2));
+        FileDialog::setTestMode(false);
+        Dialogs::whenModal([](QWidget *dialog) { QMetaObject::invokeMethod(dialog, "reject"); });
+        Program::trigger(QStringLiteral("mnuOpenDictionary"));
+        FileDialog::setTestMode(true);
+        main->activateWindow(); // as the window manager does when the dialog has gone
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(main->activeDictionary(), window);
+        QCOMPARE(QApplication::focusWidget(), window->wordBox(2));
+        QCOMPARE(main->dictionaries().size(), 2);
     }
 
     void deleteTheFileOfADictionary()

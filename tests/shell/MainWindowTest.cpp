@@ -13,13 +13,17 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Twips.h"
 #include "shell/ui/frmMain.h"
 
 #include <QMdiArea>
+#include <QScreen>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -187,6 +191,93 @@ private Q_SLOTS:
         QCOMPARE(Settings::WindowState.text(), QStringLiteral("0"));
         QCOMPARE(Settings::Width.text(), QString::number(main->width() * 15));
         QCOMPARE(Settings::Top.text(), QString::number(main->y() * 15));
+    }
+
+    // A stored place out of reach is moved onto the screen at start, and the corrected place is
+    // what exit writes, for the main window (normal or maximised) and a dictionary window.
+    void storedPlacesOffTheScreen_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<int>("state"); // of the main window
+
+        QTest::newRow("far right") << u"200000"_s << u"600"_s << u"7000"_s << u"5000"_s << 0;
+        QTest::newRow("far left and up") << u"-60000"_s << u"-40000"_s << u"7000"_s << u"5000"_s << 0;
+        QTest::newRow("negative sizes") << u"300"_s << u"300"_s << u"-7000"_s << u"-100"_s << 0;
+        QTest::newRow("far right, maximised") << u"200000"_s << u"600"_s << u"7000"_s << u"5000"_s << 2;
+    }
+
+    void storedPlacesOffTheScreen()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(int, state);
+        Settings::Left.write(left);
+        Settings::Top.write(top);
+        Settings::Width.write(width);
+        Settings::Height.write(height);
+        Settings::WindowState.write(QString::number(state));
+        Settings::DLeft.write(left);
+        Settings::DTop.write(top);
+        Settings::DWidth.write(width);
+        Settings::DHeight.write(height);
+        Settings::DWindowState.write(u"0"_s);
+
+        frmMain *main = Program::start();
+        // The stored place is the frame's corner with the inner size; allow for the frame.
+        const QRect screen = main->screen()->availableGeometry().adjusted(-10, -10, 10, 10);
+        const QRect normal = main->normalGeometry().isValid() ? main->normalGeometry() : main->geometry();
+        QVERIFY2(screen.contains(normal), qPrintable(u"%1,%2 %3x%4"_s.arg(normal.x()).arg(normal.y())
+                                                       .arg(normal.width()).arg(normal.height())));
+        QVERIFY(normal.width() >= 400 && normal.height() >= 300);
+        frmDictionary *window = Program::activeDictionary();
+        const QRect area(QPoint(0, 0), main->mdiArea()->viewport()->size());
+        QVERIFY(area.intersects(window->geometry()));
+        QVERIFY(area.contains(window->geometry().topLeft()));
+        QVERIFY(window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight());
+
+        QVERIFY(main->close());
+        const auto stored = [](const SettingKey &key) { return Twips::toPixels(key.text().toDouble()); };
+        const QRect written(stored(Settings::Left), stored(Settings::Top), stored(Settings::Width),
+                            stored(Settings::Height));
+        QVERIFY2(screen.contains(written), qPrintable(u"%1,%2 %3x%4"_s.arg(written.x()).arg(written.y())
+                                                        .arg(written.width()).arg(written.height())));
+        const QPoint dictionary(stored(Settings::DLeft), stored(Settings::DTop));
+        QVERIFY(area.contains(dictionary));
+        QVERIFY(stored(Settings::DWidth) >= frmDictionary::usableMinimumSize().width());
+        QVERIFY(stored(Settings::DHeight) >= frmDictionary::usableMinimumSize().height());
+    }
+
+    // Cascading keeps the windows at the size a dictionary opens with, not at their minimum,
+    // and puts the active one in front.
+    void cascadeKeepsAUsableSize()
+    {
+        Settings::DWindowState.write(u"0"_s);
+        Settings::DWidth.write(u"6000"_s);
+        Settings::DHeight.write(u"4500"_s);
+        frmMain *main = Program::start();
+        Program::trigger(u"mnuNewDictionary"_s);
+        Program::trigger(u"mnuNewDictionary"_s);
+        frmDictionary *active = Program::activeDictionary();
+        Program::trigger(u"mnuCascade"_s);
+        const QSize expected = QSize(400, 300).boundedTo(main->mdiArea()->viewport()->size());
+        QPoint previous(-1, -1);
+        for (frmDictionary *window : main->dictionaries()) {
+            QCOMPARE(window->size(), expected);
+            QVERIFY(window->pos().x() > previous.x() && window->pos().y() > previous.y());
+            previous = window->pos();
+        }
+        QCOMPARE(main->activeDictionary(), active);
+        QCOMPARE(main->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), active);
+
+        // A window closed very small opens at a usable size next time.
+        active->resize(active->minimumSize());
+        QVERIFY(active->close());
+        QCOMPARE(Twips::toPixels(Settings::DWidth.text().toDouble()), frmDictionary::usableMinimumSize().width());
     }
 
     void cancellingOneSaveQuestionStopsTheExit()

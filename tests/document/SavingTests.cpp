@@ -1,0 +1,288 @@
+#include "Dialogs.h"
+#include "Program.h"
+#include "TestEnvironment.h"
+#include "TestMain.h"
+
+#include "document/AppState.h"
+#include "document/DictionaryModel.h"
+#include "document/DocumentSlots.h"
+#include "document/ui/DictionaryFiles.h"
+#include "document/ui/frmDictionary.h"
+#include "document/ui/WordBox.h"
+#include "language/InterfaceLanguage.h"
+#include "platform/Settings.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/ui/frmMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QByteArray kSeparator = "<-WF->Next<-WF->";
+
+QByteArray exampleFile(const QByteArray &firstWord = "dog")
+{
+    return "[Wordfolio File]\r\n 2 \r\nteacher\r\n[Languages]\r\nPage\r\nEnglish\r\nDutch\r\n[Data]\r\n1" + kSeparator
+           + firstWord + kSeparator + "hond" + kSeparator + "[EOF]\r\n";
+}
+
+QString pathIn(const QString &name)
+{
+    return QDir(TestEnvironment::rootPath()).filePath(name);
+}
+
+// A file that can be read but not saved by replacing it: its name leaves no room for the
+// temporary file written beside it, whoever runs the test.
+QString unsavableFile()
+{
+    return Program::writeFile(QString(250, u'w') + u".vcb"_s, exampleFile());
+}
+
+// Types a word into word box 1 of the window, as the user would.
+void typeWord(frmDictionary *window, const QString &word)
+{
+    window->wordBox(1)->setFocus();
+    window->wordBox(1)->selectAll();
+    QTest::keyClicks(window->wordBox(1), word);
+}
+
+} // namespace
+
+class SavingTests : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::reset();
+    }
+
+    void cleanup()
+    {
+        FileDialog::setTestMode(true);
+    }
+
+    // Yes at the save question, then no file written: the window, its words and the program stay,
+    // as if Cancel had been chosen.
+    void unfinishedSaveStopsTheClose_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("failing"); // false: the Save As dialog is cancelled
+
+        for (const QString way : {u"Close"_s, u"File Exit"_s, u"closing the main window"_s}) {
+            QTest::addRow("%s, dialog cancelled", qPrintable(way)) << way << false;
+            QTest::addRow("%s, save fails", qPrintable(way)) << way << true;
+        }
+    }
+
+    void unfinishedSaveStopsTheClose()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, failing);
+        const QString path = failing ? unsavableFile() : QString();
+        frmMain *main = Program::start(failing ? QStringList{path} : QStringList{});
+        QPointer<frmDictionary> window = Program::activeDictionary();
+        if (!failing)
+            window->addEntry();
+        typeWord(window, u"precious"_s);
+        const QByteArray before = failing ? Program::readFile(path) : QByteArray();
+
+        MessageBox::queueAnswer(MessageBox::Answer::Yes); // no file name queued: the dialog cancels
+        bool closed = false; // File Exit: whether the program went on shows below
+        if (way == u"Close")
+            closed = window->close();
+        else if (way == u"File Exit")
+            Program::trigger(u"mnuExit"_s);
+        else
+            closed = main->close();
+        QApplication::processEvents();
+
+        QVERIFY(!closed);
+        QVERIFY(window);
+        QVERIFY(main->isVisible());
+        QCOMPARE(main->dictionaries().size(), 1);
+        QCOMPARE(window->model()->cell(0, 1), u"precious"_s);
+        QVERIFY(window->isChanged());
+        QCOMPARE(FileDialog::requests().size(), 1);
+        QCOMPARE(FileDialog::requests().first().kind, FileDialog::Kind::Save);
+        if (failing) {
+            // The message names the file and the reason, before the dialog; the file is whole.
+            QCOMPARE(MessageBox::shown().size(), 2);
+            const MessageBox::Shown &failure = MessageBox::shown().last();
+            QVERIFY2(failure.text.startsWith(u"The file "_s + path + u" could not be saved: "_s), qPrintable(failure.text));
+            QVERIFY(failure.text.size() > (u"The file "_s + path + u" could not be saved: "_s).size());
+            QCOMPARE(failure.title, u"Error"_s);
+            QCOMPARE(Program::readFile(path), before);
+        }
+
+        // The user can still save elsewhere and close.
+        const QString elsewhere = pathIn(u"saved.vcb"_s);
+        FileDialog::queueFileName(elsewhere);
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        QVERIFY(window->close());
+        QVERIFY(Program::readFile(elsewhere).contains("precious"));
+    }
+
+    void failedSaveInTheDutchInterface()
+    {
+        const QString path = unsavableFile();
+        Settings::APL.write(u"1"_s);
+        Program::start({path});
+        frmDictionary *window = Program::activeDictionary();
+        QCOMPARE(APL(), qint16(1));
+        typeWord(window, u"kostbaar"_s);
+        Program::trigger(u"mnuSaveDictionary"_s);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown().first().text.startsWith(u"Het bestand "_s + path + u" kon niet worden opgeslagen: "_s));
+        QCOMPARE(MessageBox::shown().first().title, u"Fout"_s);
+        QCOMPARE(FileDialog::requests().size(), 1); // then Save As
+    }
+
+    void savingOverAFileOpenInAnotherWindowIsRefused()
+    {
+        const QString path = Program::writeFile(u"open.vcb"_s, exampleFile());
+        frmMain *main = Program::start({path});
+        Program::trigger(u"mnuNewDictionary"_s);
+        frmDictionary *other = Program::activeDictionary();
+        QCOMPARE(main->dictionaries().size(), 2);
+        other->addEntry();
+        FileDialog::queueFileName(path);
+        Program::trigger(u"mnuSaveDictionaryAs"_s);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text,
+                 u"The file "_s + path + u" is open in another window. Choose another name."_s);
+        QCOMPARE(FileDialog::requests().size(), 2); // asked again, and cancelled
+        QCOMPARE(Program::readFile(path), exampleFile());
+        QVERIFY(other->isChanged());
+        QVERIFY(Documents().slot(other->slot()).path.isEmpty());
+
+        // Its own file is no other window's: Save As over it writes.
+        FileDialog::queueFileName(path);
+        main->mdiArea()->setActiveSubWindow(main->dictionaries().first());
+        typeWord(main->dictionaries().first(), u"puppy"_s);
+        Program::trigger(u"mnuSaveDictionaryAs"_s);
+        QCOMPARE(Program::readFile(path), exampleFile("puppy"));
+    }
+
+    // The real save dialog asks before it replaces a file; No returns to the dialog and nothing
+    // is written. Its texts and buttons follow the interface language.
+    void saveAsAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("no");
+        QTest::newRow("English") << 0 << u"Save As"_s << u"&No"_s;
+        QTest::newRow("Dutch") << 1 << u"Opslaan als"_s << u"&Nee"_s;
+    }
+
+    void saveAsAsksBeforeReplacing()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        QFETCH(QString, no);
+        const QString path = Program::writeFile(u"existing.vcb"_s, exampleFile());
+        Settings::APL.write(QString::number(language));
+        Program::start();
+        frmDictionary *window = Program::activeDictionary();
+        window->addEntry();
+
+        FileDialog::setTestMode(false);
+        QString dialogTitle;
+        QString question;
+        QString noText;
+        bool dialogStayed = false;
+        Dialogs::whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            dialogTitle = dialog->windowTitle();
+            Dialogs::whenModal([&](QWidget *box) {
+                auto *confirm = qobject_cast<QMessageBox *>(box);
+                QVERIFY(confirm);
+                question = confirm->text();
+                noText = confirm->button(QMessageBox::No)->text();
+                confirm->button(QMessageBox::No)->click();
+            });
+            dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+            dialogStayed = dialog->isVisible();
+            dialog->reject();
+        });
+        Program::trigger(u"mnuSaveDictionaryAs"_s);
+
+        QCOMPARE(dialogTitle, title);
+        QVERIFY2(question.contains(u"existing.vcb"_s), qPrintable(question));
+        QCOMPARE(noText, no);
+        QVERIFY(dialogStayed);
+        QCOMPARE(Program::readFile(path), exampleFile());
+        QVERIFY(window->isChanged());
+    }
+
+    // Where the file dialogs start: in the folder of DefaultDir, the path chosen last, with its
+    // file name proposed.
+    void dialogsStartInTheFolderOfTheLastChoice()
+    {
+        const QString opened = Program::writeFile(u"plain/a.vcb"_s, exampleFile());
+        Settings::DefaultDir.write(pathIn(u"plain"_s)); // a folder: taken as it is
+        Program::start();
+        FileDialog::queueFileName(opened);
+        Program::trigger(u"mnuOpenDictionary"_s);
+        QCOMPARE(FileDialog::requests().last().initialPath, pathIn(u"plain"_s));
+        QCOMPARE(App().DefaultDir, opened);
+
+        // Save As of another dictionary starts beside the file opened last, with its name.
+        Program::trigger(u"mnuNewDictionary"_s);
+        Program::trigger(u"mnuSaveDictionaryAs"_s);
+        QCOMPARE(FileDialog::requests().last().kind, FileDialog::Kind::Save);
+        QCOMPARE(FileDialog::requests().last().initialPath, opened);
+
+        const QString saved = pathIn(u"other/b.vcb"_s);
+        QDir().mkpath(pathIn(u"other"_s));
+        FileDialog::queueFileName(saved);
+        Program::trigger(u"mnuSaveDictionaryAs"_s);
+        QVERIFY(QFile::exists(saved));
+        Program::trigger(u"mnuImportDictionary"_s);
+        QCOMPARE(FileDialog::requests().last().initialPath, saved);
+
+        // A folder that is gone gives way to the home folder, keeping the name.
+        App().DefaultDir = pathIn(u"gone/c.vcb"_s);
+        Program::trigger(u"mnuOpenDictionary"_s);
+        QCOMPARE(FileDialog::requests().last().initialPath, QDir::home().filePath(u"c.vcb"_s));
+    }
+
+    // A folder that cannot be written leaves no room for a temporary file: a writable file in it
+    // is written in place.
+    void writableFileInAFolderThatCannotBeWritten()
+    {
+        const QString path = Program::writeFile(u"locked/words.vcb"_s, exampleFile());
+        const QString folder = pathIn(u"locked"_s);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        auto restore = qScopeGuard([folder] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (QFileInfo(folder).isWritable())
+            QSKIP("this user can write into any folder");
+        Program::start({path});
+        typeWord(Program::activeDictionary(), u"puppy"_s);
+        Program::trigger(u"mnuSaveDictionary"_s);
+        QVERIFY(MessageBox::shown().isEmpty());
+        QCOMPARE(Program::readFile(path), exampleFile("puppy"));
+        QVERIFY(!Program::activeDictionary()->isChanged());
+    }
+};
+
+WORDFOLIO_TEST(SavingTests);
+#include "SavingTests.moc"
