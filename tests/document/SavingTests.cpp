@@ -258,9 +258,9 @@ private Q_SLOTS:
         QCOMPARE(FileDialog::requests().last().initialPath, saved);
 
         // A folder that is gone gives way to the home folder, keeping the name.
-        App().DefaultDir = pathIn(u"gone/c.vcb"_s);
+        QVERIFY(QDir(pathIn(u"other"_s)).removeRecursively());
         Program::trigger(u"mnuOpenDictionary"_s);
-        QCOMPARE(FileDialog::requests().last().initialPath, QDir::home().filePath(u"c.vcb"_s));
+        QCOMPARE(FileDialog::requests().last().initialPath, QDir::home().filePath(u"b.vcb"_s));
     }
 
     // A folder that cannot be written leaves no room for a temporary file: a writable file in it
