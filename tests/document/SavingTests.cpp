@@ -130,7 +130,7 @@ private Q_SLOTS:
         }
 
         // The user can still save elsewhere and close.
-        const QString elsewhere = pathIn(u"saved.vcb"_s);
+        const QString elsewhere = pathIn(u"kept %1.vcb"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
         FileDialog::queueFileName(elsewhere);
         MessageBox::queueAnswer(MessageBox::Answer::Yes);
         QVERIFY(window->close());
@@ -170,65 +170,72 @@ private Q_SLOTS:
         QVERIFY(other->isChanged());
         QVERIFY(Documents().slot(other->slot()).path.isEmpty());
 
-        // Its own file is no other window's: Save As over it writes.
+        // Its own file is no other window's: Save As over it writes, once Yes replaces it.
         FileDialog::queueFileName(path);
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
         main->mdiArea()->setActiveSubWindow(main->dictionaries().first());
         typeWord(main->dictionaries().first(), u"puppy"_s);
         Program::trigger(u"mnuSaveDictionaryAs"_s);
         QCOMPARE(Program::readFile(path), exampleFile("puppy"));
     }
 
-    // The real save dialog asks before it replaces a file; No returns to the dialog and nothing
-    // is written. Its texts and buttons follow the interface language.
-    void saveAsAsksBeforeReplacing_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("no");
-        QTest::newRow("English") << 0 << u"Save As"_s << u"&No"_s;
-        QTest::newRow("Dutch") << 1 << u"Opslaan als"_s << u"&Nee"_s;
-    }
-
+    // Save As over an existing file asks; No returns to the dialog and writes nothing, Yes
+    // replaces the file.
     void saveAsAsksBeforeReplacing()
     {
-        QFETCH(int, language);
-        QFETCH(QString, title);
-        QFETCH(QString, no);
         const QString path = Program::writeFile(u"existing.vcb"_s, exampleFile());
-        Settings::APL.write(QString::number(language));
         Program::start();
         frmDictionary *window = Program::activeDictionary();
         window->addEntry();
+        FileDialog::queueFileName(path);
+        MessageBox::queueAnswer(MessageBox::Answer::No);
+        Program::trigger(u"mnuSaveDictionaryAs"_s); // then the dialog again, cancelled
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, u"existing.vcb already exists.\r\nDo you want to replace it?"_s);
+        QCOMPARE(MessageBox::shown().first().buttons, MessageBox::Buttons::YesNo);
+        QCOMPARE(FileDialog::requests().size(), 2);
+        QCOMPARE(Program::readFile(path), exampleFile());
+        QVERIFY(window->isChanged());
 
+        FileDialog::queueFileName(path);
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        Program::trigger(u"mnuSaveDictionaryAs"_s);
+        QVERIFY(Program::readFile(path).contains("New Word"));
+        QVERIFY(!window->isChanged());
+    }
+
+    // The real file dialog is Qt's own and speaks the interface language.
+    void theFileDialogFollowsTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("English") << 0 << u"Save As"_s << u"Cancel"_s;
+        QTest::newRow("Dutch") << 1 << u"Opslaan als"_s << u"Annuleren"_s;
+    }
+
+    void theFileDialogFollowsTheInterfaceLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        QFETCH(QString, cancel);
+        Settings::APL.write(QString::number(language));
+        Program::start();
         FileDialog::setTestMode(false);
         QString dialogTitle;
-        QString question;
-        QString noText;
-        bool dialogStayed = false;
+        QStringList buttons;
         Dialogs::whenModal([&](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             QVERIFY(dialog);
             dialogTitle = dialog->windowTitle();
-            Dialogs::whenModal([&](QWidget *box) {
-                auto *confirm = qobject_cast<QMessageBox *>(box);
-                QVERIFY(confirm);
-                question = confirm->text();
-                noText = confirm->button(QMessageBox::No)->text();
-                confirm->button(QMessageBox::No)->click();
-            });
-            dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(path);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-            dialogStayed = dialog->isVisible();
-            dialog->reject();
+            for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+                buttons.append(button->text());
+            QMetaObject::invokeMethod(dialog, "reject");
         });
         Program::trigger(u"mnuSaveDictionaryAs"_s);
-
         QCOMPARE(dialogTitle, title);
-        QVERIFY2(question.contains(u"existing.vcb"_s), qPrintable(question));
-        QCOMPARE(noText, no);
-        QVERIFY(dialogStayed);
-        QCOMPARE(Program::readFile(path), exampleFile());
-        QVERIFY(window->isChanged());
+        QVERIFY2(buttons.contains(cancel), qPrintable(buttons.join(u'|')));
+        QVERIFY(Program::activeDictionary()->isChanged() == false);
     }
 
     // Where the file dialogs start: in the folder of DefaultDir, the path chosen last, with its

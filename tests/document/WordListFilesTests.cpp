@@ -174,7 +174,8 @@ private Q_SLOTS:
         QVERIFY(Documents().slot(window->slot()).path.isEmpty());
         QVERIFY(MessageBox::shown().isEmpty());
 
-        const QString vcb = QFileInfo(path).absolutePath() + u"/saved.vcb"_s;
+        // A name of its own per case, as Save As asks before it replaces a file.
+        const QString vcb = QFileInfo(path).absolutePath() + u"/saved %1.vcb"_s.arg(QString::fromLatin1(QTest::currentDataTag()));
         FileDialog::queueFileName(vcb);
         Program::trigger(u"mnuSaveDictionary"_s);
         QCOMPARE(FileDialog::requests().last().kind, FileDialog::Kind::Save);
