@@ -112,15 +112,14 @@ void BM_SplitDecodeLimit(benchmark::State &state)
 }
 BENCHMARK(BM_SplitDecodeLimit)->Unit(benchmark::kMillisecond);
 
-// Parse and decode into the model, as opening a file does.
+// Parse and decode into the model, as opening a file does: straight into the compact cells.
 void BM_ReadIntoModel(benchmark::State &state)
 {
     const QByteArray &bytes = sampleFile();
     DictionaryModel model;
     for (auto _ : state) {
-        VcbReadResult read = parseVcb(bytes);
-        QStringList languages = read.headers.mid(1);
-        model.replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), languages), std::move(read.entries));
+        VcbReadResult read = parseVcbIntoCells(bytes);
+        model.replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), read.headers.mid(1)), std::move(read.cells));
         benchmark::DoNotOptimize(model.entryCount());
     }
     if (model.entryCount() != SampleDictionary::EntryCount)
@@ -140,8 +139,8 @@ void BM_ReadFileIntoModel(benchmark::State &state)
     }
     DictionaryModel model;
     for (auto _ : state) {
-        VcbReadResult read = readVcbFile(path);
-        model.replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), read.headers.mid(1)), std::move(read.entries));
+        VcbReadResult read = readVcbFileIntoCells(path);
+        model.replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), read.headers.mid(1)), std::move(read.cells));
         benchmark::DoNotOptimize(model.entryCount());
     }
     state.SetBytesProcessed(state.iterations() * sampleFile().size());

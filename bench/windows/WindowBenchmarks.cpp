@@ -397,6 +397,7 @@ int main(int argc, char **argv)
     PrintDialog::setTestMode(true);
     Settings::UserName.write(QStringLiteral("bench"));
     Settings::DWindowState.write(QStringLiteral("2"));
+    Settings::CheckExtension.write(QStringLiteral("0")); // no file-type question at start-up
     Settings::ShowTips.write(QStringLiteral("0"));
     Main({QStringLiteral("missing.vcb")});
     MessageBox::clearShown();

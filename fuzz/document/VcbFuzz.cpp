@@ -1,6 +1,7 @@
 // Any bytes given to the .vcb reader: it must never crash, hang or read out of bounds, every
-// entry it returns must have one cell per column, and what it reads must write back and read
-// again unchanged.
+// entry it returns must have one cell per column, what it reads must write back and read
+// again unchanged, and reading straight into cells must give the same as reading into lists,
+// written back byte for byte the same from a model.
 #include "document/VcbFormat.h"
 
 #include <cstdint>
@@ -45,6 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(again.ok());
         check(again.entries == read.entries);
         check(again.headers.size() == read.headers.size());
+    }
+
+    for (const int cap : {int(DictionaryModel::MaxEntryCount), capacity}) {
+        const VcbReadResult lists = cap == capacity ? limited : read;
+        VcbReadResult cells = parseVcbIntoCells(bytes, cap);
+        check(cells.status == lists.status && cells.headers == lists.headers && cells.lastSavedBy == lists.lastSavedBy);
+        check(cells.entries.isEmpty());
+        check(cells.cells.rows() == lists.entries);
+        if (lists.ok() || lists.status == VcbStatus::EntryLimit) {
+            DictionaryModel model;
+            model.replaceAll(DictionaryModel::makeColumns(lists.headers.at(0), lists.headers.mid(1)),
+                             std::move(cells.cells));
+            check(serializeVcb(lists.lastSavedBy, model) == serializeVcb(lists.lastSavedBy, lists.headers, lists.entries));
+        }
     }
     return 0;
 }

@@ -305,20 +305,15 @@ void DictionaryCells::reserve(qsizetype cells, qsizetype characters)
     growTo(std::min(m_size + std::max<qsizetype>(characters, 0), MaxCharacters));
 }
 
-void DictionaryCells::commitCell(qsizetype length)
-{
-    length = std::clamp<qsizetype>(length, 0, m_capacity - m_size);
-    m_cells.push_back(length > 0 ? Place{quint32(m_size), quint32(length)} : Place{});
-    m_size += length;
-    m_live += length;
-}
-
 void DictionaryCells::finishRows()
 {
     const size_t stride = size_t(m_columns);
     const size_t full = stride > 0 ? m_cells.size() / stride * stride : 0;
+    qsizetype dropped = 0;
     for (size_t i = full; i < m_cells.size(); ++i)
-        m_live -= m_cells[i].length;
+        dropped += m_cells[i].length;
+    m_live -= dropped;
+    m_size -= dropped; // the dropped cells were the last ones written
     m_cells.resize(full);
     m_rows = stride > 0 ? int(full / stride) : 0;
 }

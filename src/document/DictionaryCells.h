@@ -74,11 +74,17 @@ public:
     // For readers that decode straight into the buffer: reserve room, write the characters of
     // the next cell at textEnd() (at most the room reserved), then commitCell makes them a cell.
     // Cells fill the rows in order; finishRows counts the full rows and drops a last row that
-    // did not fill up, and squeeze gives back the room not used.
+    // did not fill up (its text being the last written), and squeeze gives back the room not used.
     void reserve(qsizetype cells, qsizetype characters);
     qsizetype roomLeft() const { return m_capacity - m_size; }
     char16_t *textEnd() { return m_text + m_size; }
-    void commitCell(qsizetype length);
+    void commitCell(qsizetype length)
+    {
+        Q_ASSERT(length >= 0 && length <= roomLeft());
+        m_cells.push_back(Place{length > 0 ? quint32(m_size) : 0, quint32(length)});
+        m_size += length;
+        m_live += length;
+    }
     void finishRows();
     void squeeze();
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <cstring>
 
 namespace {
@@ -143,6 +144,37 @@ void readData(QByteArrayView data, int capacity, VcbReadResult &result)
     }
 }
 
+// The same cut as readData, decoded straight into one buffer: no string per cell on the way.
+void readDataIntoCells(QByteArrayView data, int capacity, VcbReadResult &result)
+{
+    const int columns = int(result.headers.size());
+    const qsizetype cellLimit = qsizetype(capacity) * columns;
+    DictionaryCells cells(columns);
+    // Every cell is followed by a separator, and no byte decodes to more than one character.
+    cells.reserve(std::min(cellLimit, data.size() / kSeparatorSize), data.size());
+    const char16_t *const table = Windows1252::decodeTable();
+    const char *pos = data.data();
+    const char *const end = data.data() + data.size();
+    for (qsizetype count = 0;; ++count) {
+        if (count == cellLimit) {
+            if (hasSeparators(pos, end, columns))
+                result.status = VcbStatus::EntryLimit;
+            break;
+        }
+        const char *hit = findSeparator(pos, end);
+        if (hit == end)
+            break;
+        char16_t *out = cells.textEnd();
+        for (const char *in = pos; in < hit; ++in)
+            *out++ = table[static_cast<unsigned char>(*in)];
+        cells.commitCell(hit - pos);
+        pos = hit + kSeparatorSize;
+    }
+    cells.finishRows();
+    cells.squeeze();
+    result.cells = std::move(cells);
+}
+
 // A line of the header must stay one line, or every line after it would shift.
 QString mendedLine(QString text)
 {
@@ -167,20 +199,37 @@ void appendLine(QByteArray &out, QStringView text)
     out.append(kLineEnd);
 }
 
-QByteArray serialize(const QString &lastSavedBy, const QStringList &headers, const QList<QStringList> &entries)
+// Appends the cell by table, then mends it when it holds the head of a separator and would be
+// cut early on reading. Returns the end of what was written; out needs cell.size() bytes.
+char *appendCell(QStringView cell, char *out)
+{
+    const qsizetype n = Windows1252::encodeTo(cell, out);
+    // Encoding keeps the ASCII of a separator's head as it is and writes nothing else as '<'.
+    if (n >= kSeparatorHead.size() && std::memchr(out, '<', size_t(n))
+        && QByteArrayView(out, n).contains(QByteArrayView(kSeparatorHead.data(), kSeparatorHead.size()))) {
+        const QString text = cell.toString();
+        if (cutsEarly(text)) {
+            QString mended = text;
+            mended.replace(kSeparatorHead, kSeparatorHeadMended);
+            return out + Windows1252::encodeTo(mended, out); // never longer than the cell
+        }
+    }
+    return out + n;
+}
+
+// The whole file in one buffer, sized once. cellAt(row, column) gives each cell's text and
+// characters the number of UTF-16 units of all cells together.
+template<typename CellAt>
+QByteArray serialize(const QString &lastSavedBy, const QStringList &headers, qsizetype rows, qsizetype characters,
+                     CellAt cellAt)
 {
     const qsizetype columns = headers.size();
-    qsizetype size = 64 + lastSavedBy.size();
+    qsizetype headSize = 64 + lastSavedBy.size();
     for (const QString &header : headers)
-        size += header.size() + 2;
-    for (const QStringList &entry : entries) {
-        for (qsizetype c = 0; c < std::min(columns, entry.size()); ++c)
-            size += entry.at(c).size();
-        size += columns * kSeparatorSize;
-    }
+        headSize += header.size() + 3;
 
     QByteArray out;
-    out.reserve(size);
+    out.reserve(headSize);
     out.append(kHeaderLine).append(kLineEnd);
     out.append(' ').append(QByteArray::number(VcbFormatVersion)).append(' ').append(kLineEnd);
     appendLine(out, mendedLine(lastSavedBy));
@@ -192,22 +241,44 @@ QByteArray serialize(const QString &lastSavedBy, const QStringList &headers, con
         appendLine(out, header);
     }
     out.append(kDataLine).append(kLineEnd);
-    for (const QStringList &entry : entries) {
+
+    const qsizetype head = out.size();
+    const qsizetype eofSize = qsizetype(sizeof kEofText - 1 + sizeof kLineEnd - 1);
+    out.resize(head + characters + rows * columns * kSeparatorSize + eofSize);
+    char *dst = out.data() + head;
+    for (qsizetype r = 0; r < rows; ++r) {
         for (qsizetype c = 0; c < columns; ++c) {
-            static const QString missing;
-            const QString &cell = c < entry.size() ? entry.at(c) : missing;
-            if (cutsEarly(cell)) {
-                QString mended = cell;
-                mended.replace(kSeparatorHead, kSeparatorHeadMended);
-                Windows1252::encodeAppend(mended, out);
-            } else {
-                Windows1252::encodeAppend(cell, out);
-            }
-            out.append(VcbSeparator.data(), kSeparatorSize);
+            dst = appendCell(cellAt(r, c), dst);
+            std::memcpy(dst, VcbSeparator.data(), size_t(kSeparatorSize));
+            dst += kSeparatorSize;
         }
     }
-    out.append(kEofText).append(kLineEnd);
+    std::memcpy(dst, kEofText, sizeof kEofText - 1);
+    dst += sizeof kEofText - 1;
+    std::memcpy(dst, kLineEnd, sizeof kLineEnd - 1);
+    dst += sizeof kLineEnd - 1;
+    out.resize(dst - out.constData());
     return out;
+}
+
+QByteArray serialize(const QString &lastSavedBy, const QStringList &headers, const QList<QStringList> &entries)
+{
+    qsizetype characters = 0;
+    for (const QStringList &entry : entries) {
+        for (qsizetype c = 0; c < std::min(headers.size(), entry.size()); ++c)
+            characters += entry.at(c).size();
+    }
+    return serialize(lastSavedBy, headers, entries.size(), characters, [&entries](qsizetype r, qsizetype c) {
+        const QStringList &entry = entries.at(r);
+        return c < entry.size() ? QStringView(entry.at(c)) : QStringView();
+    });
+}
+
+QByteArray serialize(const QString &lastSavedBy, const DictionaryModel &model)
+{
+    const DictionaryCells &cells = model.cells();
+    return serialize(lastSavedBy, model.headers(), cells.rowCount(), cells.usedCharacters(),
+                     [&cells](qsizetype r, qsizetype c) { return cells.view(int(r), int(c)); });
 }
 
 VcbWriteResult writeBytes(const QString &path, const QByteArray &bytes)
@@ -216,53 +287,76 @@ VcbWriteResult writeBytes(const QString &path, const QByteArray &bytes)
     return {written.ok, written.errorString};
 }
 
-} // namespace
-
-VcbReadResult parseVcb(QByteArrayView bytes, int capacity)
+// Reads the lines before the data into result; the data when they allow reading on.
+std::optional<QByteArrayView> parseHead(QByteArrayView bytes, VcbReadResult &result)
 {
-    VcbReadResult result;
     LineReader lines(bytes);
     QByteArrayView line;
 
     if (!lines.next(line) || line != QByteArrayView(kHeaderLine)) {
         result.status = VcbStatus::NotValid;
-        return result;
+        return std::nullopt;
     }
     if (!lines.next(line) || !parseVersion(line, result.version)) {
         result.status = VcbStatus::BadVersion;
-        return result;
+        return std::nullopt;
     }
     result.newerVersion = result.version > VcbFormatVersion;
 
     result.status = VcbStatus::MissingData;
     if (!lines.next(line))
-        return result;
+        return std::nullopt;
     result.lastSavedBy = Windows1252::decode(line);
     if (!lines.next(line)) // "[Languages]", not looked at
-        return result;
+        return std::nullopt;
 
     while (true) {
         if (!lines.next(line))
-            return result;
+            return std::nullopt;
         if (line == QByteArrayView(kDataLine))
             break;
         result.headers.append(Windows1252::decode(line));
         if (result.headers.size() > DictionaryModel::MaxColumns) {
             result.status = VcbStatus::BadColumnCount;
-            return result;
+            return std::nullopt;
         }
     }
     if (result.headers.size() < DictionaryModel::MinColumns) {
         result.status = VcbStatus::BadColumnCount;
-        return result;
+        return std::nullopt;
     }
 
     result.status = VcbStatus::Ok;
-    readData(lines.rest(), std::clamp(capacity, 0, int(DictionaryModel::MaxEntryCount)), result);
+    return lines.rest();
+}
+
+int clampedCapacity(int capacity)
+{
+    return std::clamp(capacity, 0, int(DictionaryModel::MaxEntryCount));
+}
+
+} // namespace
+
+VcbReadResult parseVcb(QByteArrayView bytes, int capacity)
+{
+    VcbReadResult result;
+    if (const std::optional<QByteArrayView> data = parseHead(bytes, result))
+        readData(*data, clampedCapacity(capacity), result);
     return result;
 }
 
-VcbReadResult readVcbFile(const QString &path, int capacity)
+VcbReadResult parseVcbIntoCells(QByteArrayView bytes, int capacity)
+{
+    VcbReadResult result;
+    if (const std::optional<QByteArrayView> data = parseHead(bytes, result))
+        readDataIntoCells(*data, clampedCapacity(capacity), result);
+    return result;
+}
+
+namespace {
+
+template<typename Parse>
+VcbReadResult readFile(const QString &path, Parse parse)
 {
     auto cannotRead = [](const QString &reason) {
         VcbReadResult result;
@@ -310,10 +404,22 @@ VcbReadResult readVcbFile(const QString &path, int capacity)
             if (got == 0)
                 break;
         }
-        return parseVcb(bytes, capacity);
+        return parse(QByteArrayView(bytes));
     } catch (const std::bad_alloc &) {
         return cannotRead(QStringLiteral("There is not enough memory to read the file."));
     }
+}
+
+} // namespace
+
+VcbReadResult readVcbFile(const QString &path, int capacity)
+{
+    return readFile(path, [capacity](QByteArrayView bytes) { return parseVcb(bytes, capacity); });
+}
+
+VcbReadResult readVcbFileIntoCells(const QString &path, int capacity)
+{
+    return readFile(path, [capacity](QByteArrayView bytes) { return parseVcbIntoCells(bytes, capacity); });
 }
 
 QByteArray serializeVcb(const QString &lastSavedBy, const QStringList &headers, const QList<QStringList> &entries)
@@ -323,7 +429,7 @@ QByteArray serializeVcb(const QString &lastSavedBy, const QStringList &headers, 
 
 QByteArray serializeVcb(const QString &lastSavedBy, const DictionaryModel &model)
 {
-    return serialize(lastSavedBy, model.headers(), model.entries());
+    return serialize(lastSavedBy, model);
 }
 
 VcbWriteResult writeVcbFile(const QString &path, const QString &lastSavedBy, const QStringList &headers,

@@ -52,6 +52,7 @@ struct VcbReadResult {
     QString lastSavedBy;       // line 3
     QStringList headers;       // the column lines in file order; the first stands for the page column
     QList<QStringList> entries; // each with headers.size() cells, the page cell first
+    DictionaryCells cells;      // the same words, from the readers into cells (entries stays empty)
     QString errorString;       // why the file could not be read (CannotOpen)
 
     bool ok() const { return status == VcbStatus::Ok; }
@@ -69,6 +70,10 @@ VcbReadResult parseVcb(QByteArrayView bytes, int capacity = DictionaryModel::Max
 // The file wrapper checks the first line before reading on, so any large file that is not a
 // dictionary is refused at once (NotValid), and reads at most VcbMaxFileSize bytes.
 VcbReadResult readVcbFile(const QString &path, int capacity = DictionaryModel::MaxEntryCount);
+// The same, with the words decoded straight into result.cells in one pass (opening a file):
+// status, version, saver and headers are as above, and cells holds what entries would.
+VcbReadResult parseVcbIntoCells(QByteArrayView bytes, int capacity = DictionaryModel::MaxEntryCount);
+VcbReadResult readVcbFileIntoCells(const QString &path, int capacity = DictionaryModel::MaxEntryCount);
 
 // The file's bytes for a dictionary with these column headers (the page column's first) and
 // entries (fitted to the header count). Characters outside Windows-1252 are written as "?".

@@ -24,3 +24,21 @@ QStringList textsOutsideWindows1252(const QStringList &headers, const QList<QStr
     }
     return found;
 }
+
+QStringList textsOutsideWindows1252(const QStringList &headers, const DictionaryCells &cells, int limit)
+{
+    QStringList found = textsOutsideWindows1252(headers, QList<QStringList>(), limit);
+    if (limit <= 0 || found.size() >= limit)
+        return found;
+    for (int row = 0; row < cells.rowCount(); ++row) {
+        for (int column = 0; column < cells.columnCount(); ++column) {
+            const QStringView cell = cells.view(row, column);
+            if (Windows1252::canEncode(cell) || found.contains(cell))
+                continue;
+            found.append(cell.toString());
+            if (found.size() >= limit)
+                return found;
+        }
+    }
+    return found;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/DictionaryCells.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -7,3 +9,5 @@
 // character outside Windows-1252: the column headers first, then the cells in list order, each
 // text once, at most limit of them. Empty when the whole dictionary can be saved unchanged.
 QStringList textsOutsideWindows1252(const QStringList &headers, const QList<QStringList> &entries, int limit);
+// The same over the words as a dictionary holds them, without a string per cell.
+QStringList textsOutsideWindows1252(const QStringList &headers, const DictionaryCells &cells, int limit);

@@ -12,15 +12,25 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encodeOne(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
-    for (size_t i = 0; i < kHigh.size(); ++i) {
-        if (kHigh[i] == c)
-            return char(0x80 + i);
+// Every byte's character, and every UTF-16 unit's byte ("?" where the code page has none).
+struct Tables {
+    std::array<char16_t, 256> decode{};
+    std::array<char, 65536> encode{};
+
+    Tables()
+    {
+        for (int b = 0; b < 256; ++b)
+            decode[size_t(b)] = (b >= 0x80 && b < 0xA0) ? kHigh[size_t(b - 0x80)] : char16_t(b);
+        encode.fill('?');
+        for (int b = 0; b < 256; ++b)
+            encode[decode[size_t(b)]] = char(b);
     }
-    return '?';
+};
+
+const Tables &tables()
+{
+    static const Tables t;
+    return t;
 }
 
 } // namespace
@@ -30,22 +40,16 @@ namespace Windows1252 {
 QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const unsigned char b = in[i];
-        out[i] = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : char16_t(b);
-    }
+    decodeTo(bytes, reinterpret_cast<char16_t *>(text.data()));
     return text;
 }
 
 bool canEncode(QStringView text)
 {
+    const std::array<char, 65536> &table = tables().encode;
     for (const QChar ch : text) {
         const char16_t c = ch.unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-            continue;
-        if (encodeOne(c) == '?')
+        if (c >= 0x80 && table[c] == '?')
             return false;
     }
     return true;
@@ -55,16 +59,41 @@ void encodeAppend(QStringView text, QByteArray &out)
 {
     const qsizetype start = out.size();
     out.resize(start + text.size());
-    char *dst = out.data() + start;
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
+    out.resize(start + encodeTo(text, out.data() + start));
+}
+
+const char16_t *decodeTable()
+{
+    return tables().decode.data();
+}
+
+void decodeTo(QByteArrayView bytes, char16_t *out)
+{
+    const std::array<char16_t, 256> &table = tables().decode;
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = table[in[i]];
+}
+
+qsizetype encodeTo(QStringView text, char *out)
+{
+    const std::array<char, 65536> &table = tables().encode;
+    const char16_t *in = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c < 0x80) {
+            out[written++] = char(c);
+            continue;
+        }
         // A surrogate pair is one character outside the code page: one "?".
-        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1]))
             ++i;
-        dst[n++] = encodeOne(ch.unicode());
+        out[written++] = table[c];
     }
-    out.resize(start + n);
+    return written;
 }
 
 QByteArray encode(QStringView text)

@@ -18,4 +18,12 @@ QByteArray encode(QStringView text);
 // Appends the encoded text to out, avoiding a temporary for writers that build one large buffer.
 void encodeAppend(QStringView text, QByteArray &out);
 
+// Straight between buffers, by table, for readers and writers of large files: decodeTo writes
+// bytes.size() characters to out; encodeTo writes at most text.size() bytes to out and returns
+// how many it wrote.
+void decodeTo(QByteArrayView bytes, char16_t *out);
+// The character of every byte, for loops that decode as they scan.
+const char16_t *decodeTable();
+qsizetype encodeTo(QStringView text, char *out);
+
 } // namespace Windows1252

@@ -2,6 +2,7 @@
 
 #include "document/DictionaryModel.h"
 #include "document/VcbFormat.h"
+#include "document/Windows1252Check.h"
 
 #include <QCollator>
 #include <QTest>
@@ -118,6 +119,15 @@ const QList<Edit> &edits()
               p.headers = original.headers;
               p.lists = original.lists;
           }}},
+        {"type words the file has to mend or cannot hold",
+         {[](Pair &p) {
+             const QStringList words{QStringLiteral("a<-WF->Next<-WF->b"), QStringLiteral("ends in <-WF->"),
+                                     QStringLiteral("€ ĉ 😀 \u0081 ŝ")};
+             for (int c = 0; c < words.size(); ++c) {
+                 p.model.setCell(3, c + 1, words.at(c));
+                 p.lists[3][c + 1] = words.at(c);
+             }
+         }}},
         {"sort by a language, descending",
          {[](Pair &p) {
              p.model.sort(2, Qt::DescendingOrder, QCollator());
@@ -143,6 +153,9 @@ void compare(const Pair &p)
     }
     QCOMPARE(serializeVcb(QStringLiteral("Ann"), p.model), serializeVcb(QStringLiteral("Ann"), p.headers, p.lists));
     QCOMPARE(DictionaryCells(p.model.cells()).rows(), p.lists);
+    for (int limit : {1, 5})
+        QCOMPARE(textsOutsideWindows1252(p.model.headers(), p.model.cells(), limit),
+                 textsOutsideWindows1252(p.headers, p.lists, limit));
 }
 
 } // namespace
@@ -169,6 +182,43 @@ private Q_SLOTS:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // Reading straight into cells cuts and decodes as reading into lists does.
+    void readingIntoCellsMatchesReadingIntoLists_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("capacity");
+        const QByteArray head = "[Wordfolio File]\r\n 2 \r\nAnn\r\n[Languages]\r\nPage\r\nA\r\nB\r\n[Data]\r\n";
+        const QByteArray sep = "<-WF->Next<-WF->";
+        const QByteArray two = "1" + sep + "x" + sep + "y" + sep + "2" + sep + sep + "\x80\x9f\xe9" + sep;
+        QTest::newRow("two entries, an empty cell, high bytes") << head + two + "[EOF]\r\n" << 100;
+        QTest::newRow("an incomplete last entry") << head + two + "3" + sep + "z" + sep + "[EOF]" << 100;
+        QTest::newRow("bare line feeds") << QByteArray(head).replace("\r\n", "\n") + two << 100;
+        QTest::newRow("a cut separator") << head + "1<-WF->Nex" + sep + "<-WF-><-WF->Next" + sep + sep << 100;
+        QTest::newRow("more entries than the capacity") << head + two + two << 3;
+        QTest::newRow("exactly the capacity") << head + two << 2;
+        QTest::newRow("no room at all") << head + two << 0;
+        QTest::newRow("no data line") << QByteArray("[Wordfolio File]\r\n 2 \r\nAnn\r\n[Languages]\r\nPage\r\n") << 100;
+        QTest::newRow("two columns") << QByteArray("[Wordfolio File]\r\n2\r\n\r\n[L]\r\nP\r\nA\r\n[Data]\r\n") + two
+                                     << 100;
+        QTest::newRow("not a dictionary") << QByteArray("hello") << 100;
+    }
+
+    void readingIntoCellsMatchesReadingIntoLists()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, capacity);
+        const VcbReadResult lists = parseVcb(bytes, capacity);
+        const VcbReadResult cells = parseVcbIntoCells(bytes, capacity);
+        QCOMPARE(cells.status, lists.status);
+        QCOMPARE(cells.headers, lists.headers);
+        QCOMPARE(cells.lastSavedBy, lists.lastSavedBy);
+        QCOMPARE(cells.version, lists.version);
+        QVERIFY(cells.entries.isEmpty());
+        QCOMPARE(cells.cells.rows(), lists.entries);
+        QCOMPARE(cells.cells.rowCount(), int(lists.entries.size()));
+        QCOMPARE(cells.cells.usedCharacters(), cells.cells.bufferCharacters()); // no room left over
     }
 
     // Many thousands of edits of one cell, every one longer than the last few, must not grow the

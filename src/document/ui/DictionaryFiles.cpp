@@ -120,7 +120,7 @@ Report readIntoNewWindow(DocumentHost &host, frmDictionary *&window)
 {
     AppState &app = App();
     LongOperation busy(host, MainTexts::active().opening);
-    VcbReadResult read = readVcbFile(app.PendingPath);
+    VcbReadResult read = readVcbFileIntoCells(app.PendingPath);
     switch (read.status) {
     case VcbStatus::CannotOpen:
         return {MessageTexts::active().unexpectedError};
@@ -146,7 +146,7 @@ Report readIntoNewWindow(DocumentHost &host, frmDictionary *&window)
 
     QStringList languages = read.headers.mid(1);
     window->model()->replaceAll(DictionaryModel::makeColumns(DictionaryTexts::active().pageHeader, languages),
-                                std::move(read.entries));
+                                std::move(read.cells));
     finishProgress(window, window->model()->entryCount());
 
     const bool complete = read.status == VcbStatus::Ok;

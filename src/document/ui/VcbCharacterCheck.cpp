@@ -46,7 +46,7 @@ VcbCharactersConsent ConfirmVcbCharacters(const DictionaryModel &model, QWidget 
 {
     if (agreed().contains(&model))
         return {true, nullptr};
-    const QStringList texts = textsOutsideWindows1252(model.headers(), model.entries(), kWordsNamed);
+    const QStringList texts = textsOutsideWindows1252(model.headers(), model.cells(), kWordsNamed);
     if (texts.isEmpty())
         return {true, nullptr};
     const MessageBox::Answer answer =
