@@ -129,7 +129,7 @@ private Q_SLOTS:
         QVERIFY(listHidden);
         QCOMPARE(questions, QList<int>{1});
         QCOMPARE(during, AppMode::Testing);
-        QCOMPARE(App().mode, AppMode::Idle);
+        QCOMPARE(App().mode, AppMode::DictionaryOpen);
         QCOMPARE(window->statusLabel()->text(), QStringLiteral("Working..."));
         QVERIFY(!window->list()->isHidden());
         QVERIFY(window->model()->entryCount() == 3);
@@ -209,7 +209,7 @@ private Q_SLOTS:
         });
         QTest::keyClick(MainWindow(), Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(seen, (QStringList{"options", "CORRECT!", "WRONG!", "50%"}));
-        QCOMPARE(App().mode, AppMode::Idle);
+        QCOMPARE(App().mode, AppMode::DictionaryOpen);
         QVERIFY(!window->list()->isHidden());
     }
 
@@ -261,7 +261,7 @@ private Q_SLOTS:
         Program::trigger(QStringLiteral("mnuTest"));
         QCOMPARE(shown, (QStringList{"1", "1", "1", second->model()->headers().at(2), "three"}));
         QCOMPARE(questions, (QList<int>{2, 0}));
-        QCOMPARE(App().mode, AppMode::Idle);
+        QCOMPARE(App().mode, AppMode::DictionaryOpen);
     }
 
     // The results of a test on a dictionary file: saving the wrong words over the open

@@ -12,6 +12,7 @@
 #include "language/TextTables.h"
 #include "platform/Settings.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FontDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "selftest/ui/frmTest.h"
 #include "shell/ui/frmMain.h"
@@ -31,6 +32,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 
@@ -186,13 +188,20 @@ private Q_SLOTS:
     void optionsSwitchTheLanguageOfEveryWindow()
     {
         frmDictionary *window = windowWithEntry();
-        App().mode = AppMode::DictionaryOpen;
+        App().mode = AppMode::Idle; // as with a dictionary opened from the command line
+        QFont font(QStringLiteral("DejaVu Sans"), 14);
+        font.setItalic(true);
+        FontDialog::queueFont(font);
         Dialogs::whenModal([](QWidget *dialog) {
             QCOMPARE(dialog->findChild<QTabWidget *>("Tab1")->currentIndex(), 0);
             dialog->findChild<QRadioButton *>("optDutch")->setChecked(true);
+            dialog->findChild<QPushButton *>("cmdFont")->click();
             dialog->findChild<QPushButton *>("cmdOk")->click();
         });
         Program::action(QStringLiteral("mnuOptions"))->trigger();
+        // The word list takes the new font at once.
+        QCOMPARE(window->list()->font().pointSize(), 14);
+        QVERIFY(window->list()->font().italic());
         QCOMPARE(APL(), qint16(1));
         QCOMPARE(Settings::APL.text(), QStringLiteral("1"));
         QCOMPARE(Program::menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Bestand"));

@@ -125,7 +125,9 @@ void applyToWindows(frmMain &main)
         main.SetAPL();
         for (frmDictionary *dictionary : main.dictionaries())
             dictionary->SetAPL();
-        if (app.mode == AppMode::DictionaryOpen) {
+        // The active dictionary window takes the texts, grid lines and list font at once,
+        // however it was opened (start-up dialog, command line, File menu) and after a test.
+        if (app.mode != AppMode::StartDialog) {
             if (frmDictionary *active = main.activeDictionary())
                 active->SetActivation();
         }

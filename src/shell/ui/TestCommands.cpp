@@ -39,7 +39,8 @@ bool DictionaryTestHost::isEntrySelected(int entry) const
 
 void DictionaryTestHost::setTestRunning(bool running)
 {
-    App().mode = running ? AppMode::Testing : AppMode::Idle;
+    // The dictionary stays open around the test.
+    App().mode = running ? AppMode::Testing : AppMode::DictionaryOpen;
 }
 
 QString DictionaryTestHost::soundGood() const
@@ -98,7 +99,7 @@ void showTest(frmMain &main, frmDictionary &window)
         test.exec();
     }
     if (App().mode == AppMode::Testing)
-        App().mode = AppMode::Idle;
+        App().mode = AppMode::DictionaryOpen;
 
     window.statusLabel()->setText(DictionaryTexts::active().lblStatus);
     window.setBusy(false);
