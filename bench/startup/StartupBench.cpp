@@ -1,5 +1,5 @@
-// Start-up of Dictionary up to a shown main window holding its new empty dictionary, ready for
-// typing: the first start (no settings, no symbol file yet) and every later one, with the splash
+// Start-up of Dictionary up to a main window on screen holding its new empty dictionary, ready
+// for typing (run it with QT_QPA_PLATFORM=xcb on an X display for the window system's share): the first start (no settings, no symbol file yet) and every later one, with the splash
 // window and without it. The tip of the day, the start-up dialog and the file-type question are
 // switched off, since they wait for the user.
 #include "document/AppState.h"
@@ -12,9 +12,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -28,21 +31,28 @@ void storeStartChoices()
     Settings::CheckExtension.write(QStringLiteral("0"));
 }
 
-// One start: Main, then the events it left (the first paint of the window) until the new
-// dictionary is shown and active.
+// One start: Main, then the window system's events until the main window is on screen (exposed)
+// and painted, with the new dictionary active in it.
 void startOnce(benchmark::State &state)
 {
     if (!Main({})) {
         state.SkipWithError("start-up ended the program");
         return;
     }
-    QApplication::processEvents();
     frmMain *main = MainWindow();
-    if (!main || !main->isVisible() || !main->activeDictionary()) {
+    if (!main || !main->isVisible() || !main->activeDictionary() || !main->windowHandle()) {
         state.SkipWithError("no usable main window");
         return;
     }
-    benchmark::DoNotOptimize(main);
+    QTimer giveUp; // wakes the wait below should the window never be exposed
+    giveUp.start(1000);
+    QElapsedTimer waited;
+    waited.start();
+    while (!main->windowHandle()->isExposed() && waited.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+    if (!main->windowHandle()->isExposed())
+        state.SkipWithError("the main window never came on screen");
 }
 
 void BM_FirstStart(benchmark::State &state)

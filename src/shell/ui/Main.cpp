@@ -136,8 +136,8 @@ std::unique_ptr<frmSelectFile> startWindows()
     frmPicture *picture = main->mdiArea()->findChild<frmPicture *>();
     if (picture)
         picture->SetPicture();
-    if (splash)
-        splash->finish(main);
+    // The main window is shown: the splash goes at once (waiting for the main window to be on
+    // screen first would only hold the user up).
     splash.reset();
     loading.done();
 

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace {
 
@@ -61,9 +63,24 @@ void frmSplash::showNow()
         move(screen->availableGeometry().center() - rect().center());
     show();
     raise();
-    repaint();
-    // Lets the window system map the window and take the first paint before the slow steps.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The window system maps the window in its own time, and a paint before that is lost; so
+    // wait here for the first paint on screen, with the slow steps still to come.
+    if (!m_painted) {
+        QEventLoop firstPaint;
+        m_firstPaint = &firstPaint;
+        QTimer::singleShot(FirstPaintWaitMs, &firstPaint, &QEventLoop::quit);
+        firstPaint.exec(QEventLoop::ExcludeUserInputEvents);
+        m_firstPaint = nullptr;
+    }
+    QGuiApplication::sync();
+}
+
+void frmSplash::paintEvent(QPaintEvent *event)
+{
+    QSplashScreen::paintEvent(event);
+    m_painted = true;
+    if (m_firstPaint)
+        m_firstPaint->quit();
 }
 
 QPixmap frmSplash::compose() const

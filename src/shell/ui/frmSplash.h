@@ -4,6 +4,8 @@
 
 #include <QSplashScreen>
 
+class QEventLoop;
+
 // The window shown while the program loads: maker and product name, version and the loading
 // notice, on white, with the hourglass over it. It paints itself as soon as it is shown, before
 // the event loop runs, and closes once the main window is up.
@@ -20,11 +22,19 @@ public:
     QString statusText() const { return m_status; }
     QString versionText() const;
 
-    // Shows the window and paints it now, without waiting for the event loop.
+    // Shows the window and paints it now, without waiting for the event loop: it returns once
+    // the window system has put the window on screen and it has been painted there (at most
+    // FirstPaintWaitMs later, so a window system that never maps it cannot hold start-up up).
     void showNow();
+    static constexpr int FirstPaintWaitMs = 500;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QPixmap compose() const;
 
     QString m_status;
+    bool m_painted = false;
+    QEventLoop *m_firstPaint = nullptr;
 };
