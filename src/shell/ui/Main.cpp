@@ -28,6 +28,9 @@
 #include "symbols/SymbolTable.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
 #include <QMdiArea>
 #include <QToolBar>
 #include <QStatusBar>
@@ -39,6 +42,42 @@ std::unique_ptr<frmMain> &mainWindowOwner()
 {
     static std::unique_ptr<frmMain> window;
     return window;
+}
+
+// Quits a wait once the watched window is on screen.
+class ExposeWatcher : public QObject
+{
+public:
+    ExposeWatcher(QWindow *window, QEventLoop *wait)
+        : m_window(window)
+        , m_wait(wait)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && m_window->isExposed())
+            m_wait->quit();
+        return false;
+    }
+
+private:
+    QWindow *m_window;
+    QEventLoop *m_wait;
+};
+
+// Lets the window system put a shown window on screen; a moment at most, so a window system
+// that never shows it cannot hold start-up up.
+void waitUntilOnScreen(QWidget &window)
+{
+    QWindow *handle = window.windowHandle();
+    if (!handle || handle->isExposed() || window.isMinimized())
+        return;
+    QEventLoop wait;
+    ExposeWatcher watcher(handle, &wait);
+    QTimer::singleShot(500, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool &splashShown()
@@ -136,10 +175,11 @@ std::unique_ptr<frmSelectFile> startWindows()
     frmPicture *picture = main->mdiArea()->findChild<frmPicture *>();
     if (picture)
         picture->SetPicture();
-    // The main window is shown: the splash goes at once (waiting for the main window to be on
-    // screen first would only hold the user up).
     splash.reset();
     loading.done();
+    // The dialogs that follow are centred on the main window, so it must have its place and size
+    // on screen (maximised by the window manager, for one) before they open.
+    waitUntilOnScreen(*main);
 
     app.mode = AppMode::Idle;
     // The workspace may have taken its final size (maximised by the window manager) while the
