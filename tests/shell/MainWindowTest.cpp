@@ -238,7 +238,8 @@ private Q_SLOTS:
         const QRect area(QPoint(0, 0), main->mdiArea()->viewport()->size());
         QVERIFY(area.intersects(window->geometry()));
         QVERIFY(area.contains(window->geometry().topLeft()));
-        QVERIFY(window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight());
+        const QSize usable = frmDictionary::usableMinimumSize().boundedTo(area.size());
+        QVERIFY(window->width() >= usable.width() && window->height() >= usable.height());
 
         QVERIFY(main->close());
         const auto stored = [](const SettingKey &key) { return Twips::toPixels(key.text().toDouble()); };

@@ -516,10 +516,12 @@ void frmDictionary::showAsStored()
     const int state = Settings::DWindowState.toInt16OrDefault();
     // A place outside the client area (stored with a larger main window, or by hand) is moved
     // back into it, so the window can be reached; with no client area yet the size alone counts.
+    // A size too small to work in (written by hand, or by an older run) opens at a usable one.
     QList<QRect> area;
     if (mdiArea() && !mdiArea()->viewport()->size().isEmpty())
         area.append(QRect(QPoint(0, 0), mdiArea()->viewport()->size()));
-    setGeometry(WindowPlacement::onScreen(QRect(px(left), px(top), px(width), px(height)), area, minimumSize()));
+    setGeometry(WindowPlacement::onScreen(QRect(px(left), px(top), px(width), px(height)), area,
+                                          usableMinimumSize().expandedTo(minimumSize())));
     if (state == 2)
         showMaximized();
     else if (state == 1)
