@@ -570,6 +570,37 @@ private Q_SLOTS:
         QVERIFY(AnswerSound::calls().isEmpty());
     }
 
+    // Nothing is clipped in either language: every caption of the options dialog and the
+    // choices of multiple choice lie wholly inside their frames.
+    void captionsAndChoicesFit()
+    {
+        for (int language : {0, 1}) {
+            setInterfaceLanguage(language);
+            frmTestOptions options(*m_host, Languages);
+            for (QAbstractButton *caption : options.findChildren<QAbstractButton *>()) {
+                QVERIFY2(caption->width() >= caption->sizeHint().width(), qPrintable(caption->objectName()));
+                QVERIFY2(caption->parentWidget()->rect().contains(caption->geometry()), qPrintable(caption->objectName()));
+            }
+            QLabel *example = child<QLabel>(&options, "lblEG");
+            QVERIFY(example->width() >= example->sizeHint().width());
+            QVERIFY(example->parentWidget()->rect().contains(example->geometry()));
+            QVERIFY(!example->geometry().intersects(child<QWidget>(&options, "txtPages")->geometry()));
+
+            CurrentTestSettings().mode = AnswerMode::MultipleChoice;
+            open();
+            QWidget *group = child<QWidget>(m_window.get(), "picMultiAsked_0");
+            for (int c = 0; c < 4; ++c) {
+                QWidget *choice = child<QWidget>(m_window.get(), QStringLiteral("optAnswer_%1").arg(c));
+                QVERIFY(group->rect().contains(choice->geometry()));
+                QVERIFY(choice->height() >= choice->sizeHint().height());
+            }
+            QVERIFY(child<QWidget>(m_window.get(), "picMulti")->rect().contains(group->geometry()));
+            m_window.reset();
+            CurrentTestSettings().mode = AnswerMode::TypedIgnoringCase;
+        }
+        setInterfaceLanguage(0);
+    }
+
     void dutchTexts()
     {
         setInterfaceLanguage(1);

@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -301,7 +303,8 @@ void frmTest::showMultipleLayout()
     int widestLabel = 0;
     int given = 0;
     int groups = 0;
-    QList<std::pair<QWidget *, int>> tops; // each row or group with its design top
+    // Each row or group with its design top and the number of groups above it.
+    QList<std::tuple<QWidget *, int, int>> tops;
     for (int i = 0; i < m_run.languageCount(); ++i) {
         if (!selection.given[i] && !selection.asked[i])
             continue;
@@ -323,7 +326,7 @@ void frmTest::showMultipleLayout()
             }
             group.label->setBuddy(group.choices[0]);
             widestLabel = std::max(widestLabel, group.label->sizeHint().width());
-            tops.append({group.frame, top});
+            tops.append({group.frame, top, groups});
             m_groups.append(group);
             ++groups;
         } else {
@@ -336,7 +339,7 @@ void frmTest::showMultipleLayout()
             row.label->setBuddy(row.box);
             setEditable(row.box, false);
             widestLabel = std::max(widestLabel, row.label->sizeHint().width());
-            tops.append({row.box, top});
+            tops.append({row.box, top, groups});
             m_givenRows.append(row);
             ++given;
         }
@@ -344,9 +347,16 @@ void frmTest::showMultipleLayout()
     m_labelExtra = std::max(0, widestLabel + px(60) - px(1080));
     const int boxHeight = std::max(px(285), m_givenRows.isEmpty() ? 0 : m_givenRows.first().box->sizeHint().height());
     const int choiceHeight = std::max(px(255), m_groups.isEmpty() ? 0 : m_groups.first().choices[0]->sizeHint().height());
+    // The design's group (1095 twips) is a little short for its fourth choice, and a taller
+    // font needs more: every group gets the room its choices take, and the ones below move down.
+    const int groupHeight = std::max(px(1095), px(120) + 3 * choiceHeight + choiceHeight + px(60));
+    const int groupExtra = std::max(0, groupHeight - px(1095));
+    const auto topOf = [&](const QWidget *widget) {
+        const auto it = std::find_if(tops.cbegin(), tops.cend(), [&](const auto &t) { return std::get<0>(t) == widget; });
+        return px(std::get<1>(*it)) + std::get<2>(*it) * groupExtra;
+    };
     for (const Row &row : std::as_const(m_givenRows)) {
-        const auto it = std::find_if(tops.cbegin(), tops.cend(), [&](const auto &t) { return t.first == row.box; });
-        const int top = px(it->second);
+        const int top = topOf(row.box);
         row.label->setGeometry(px(120), top + (boxHeight - row.label->sizeHint().height()) / 2,
                                px(1020) + m_labelExtra, row.label->sizeHint().height());
         row.box->setGeometry(px(1200) + m_labelExtra, top, px(2895), boxHeight);
@@ -354,14 +364,14 @@ void frmTest::showMultipleLayout()
         row.box->show();
     }
     for (const Group &group : std::as_const(m_groups)) {
-        const auto it = std::find_if(tops.cbegin(), tops.cend(), [&](const auto &t) { return t.first == group.frame; });
-        group.frame->setGeometry(0, px(it->second), px(5655) + m_labelExtra, px(1095));
+        group.frame->setGeometry(0, topOf(group.frame), px(5655) + m_labelExtra, groupHeight);
         group.label->setGeometry(px(120), px(120), px(1020) + m_labelExtra, group.label->sizeHint().height());
         for (int c = 0; c < TestRun::ChoiceCount; ++c)
-            group.choices[c]->setGeometry(px(1200) + m_labelExtra, px(120 + 255 * c), px(4500), choiceHeight);
+            group.choices[c]->setGeometry(px(1200) + m_labelExtra, px(120) + choiceHeight * c,
+                                          std::min(px(4500), group.frame->width() - px(1200) - m_labelExtra), choiceHeight);
         group.frame->show();
     }
-    const int height = 405 * given + 1235 * groups + 480;
+    const int height = 405 * given + 1235 * groups + 480 + int(std::lround(groups * groupExtra * 1000.0 / px(1000)));
     m_picMulti->setGeometry(px(120), px(240), px(5775) + m_labelExtra, px(height - 360));
     m_picNormal->hide();
     m_picMulti->show();

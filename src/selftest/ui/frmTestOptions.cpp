@@ -208,6 +208,28 @@ void frmTestOptions::SetAPL()
     m_cmdAskedBack->setAccessibleName(QString(texts.cmdBack).remove(QLatin1Char('&')) + QStringLiteral(" (")
                                       + QString(texts.lblAsked).remove(QLatin1Char(':')) + QStringLiteral(")"));
 
+    // A lower frame whose captions do not fit grows to the right, pushing the sequence frame and,
+    // where it would reach them, the buttons and the dialog's edge along.
+    const auto overflow = [](QWidget *frame) {
+        int need = 0;
+        for (QWidget *w : frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            need = std::max(need, w->x() + w->sizeHint().width() + 4 - frame->width());
+        return need;
+    };
+    if (const int more = overflow(m_fraTyping); more > 0) {
+        m_fraTyping->resize(m_fraTyping->width() + more, m_fraTyping->height());
+        m_fraSequence->move(m_fraSequence->x() + more, m_fraSequence->y());
+    }
+    if (const int more = overflow(m_fraSequence); more > 0)
+        m_fraSequence->resize(m_fraSequence->width() + more, m_fraSequence->height());
+    const int buttonGap = m_cmdHelp->x() - (m_fraWhat->geometry().right() + 1);
+    if (const int push = m_fraSequence->geometry().right() + 1 + buttonGap - m_cmdHelp->x(); push > 0) {
+        for (QWidget *w : std::initializer_list<QWidget *>{m_cmdOk, m_cmdCancel, m_cmdHelp})
+            w->move(w->x() + push, w->y());
+        m_fraLanguages->resize(m_fraLanguages->width() + push, m_fraLanguages->height());
+        setFixedSize(width() + push, height());
+    }
+
     // Captions longer than their design width (other fonts, Dutch) get the room they need.
     for (QWidget *w : std::initializer_list<QWidget *>{m_optAll, m_optPages, m_optSelection, m_optWithTyping,
                                                        m_chkCaseSensitive, m_optWithoutTyping, m_optMultipleChoice,
@@ -215,6 +237,15 @@ void frmTestOptions::SetAPL()
                                                        m_lblGiven, m_lblAsked}) {
         const int room = w->parentWidget()->width() - w->x() - 4;
         w->resize(std::min(std::max(w->width(), w->sizeHint().width()), std::max(room, w->width())), w->height());
+    }
+    // The example beside the pages box keeps its whole text: the box gives up width for it.
+    const int exampleWidth = m_lblEG->sizeHint().width();
+    const int gap = m_lblEG->x() - m_txtPages->geometry().right();
+    const int frameRight = m_fraWhat->width() - 4;
+    if (m_lblEG->x() + exampleWidth > frameRight) {
+        const int boxWidth = std::max(m_txtPages->width() / 2, frameRight - exampleWidth - gap - m_txtPages->x());
+        m_txtPages->resize(boxWidth, m_txtPages->height());
+        m_lblEG->setGeometry(m_txtPages->geometry().right() + gap, m_lblEG->y(), exampleWidth, m_lblEG->height());
     }
     for (QPushButton *b : {m_cmdGiven, m_cmdAsked, m_cmdGivenBack, m_cmdAskedBack, m_cmdOk, m_cmdCancel, m_cmdHelp})
         b->resize(b->width(), std::max(b->height(), b->sizeHint().height()));
