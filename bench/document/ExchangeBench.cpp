@@ -8,6 +8,7 @@
 #include "document/KvtmlFormat.h"
 
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,29 @@ void BM_ImportKvtml(benchmark::State &state)
     state.counters["file_bytes"] = double(size);
 }
 BENCHMARK(BM_ImportKvtml)->Arg(2)->Arg(10)->ArgName("languages")->Unit(benchmark::kMillisecond);
+
+// The XML reader alone going through the same file, token by token, doing nothing with them:
+// the floor under BM_ImportKvtml.
+void BM_KvtmlTokensOnly(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = writeSample(dir, ExchangeFormat::Kvtml, QStringLiteral("sample.kvtml"), int(state.range(0)));
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const ImportResult<QByteArray> bytes = readExchangeFile(path);
+        size = bytes.value.size();
+        QXmlStreamReader xml(bytes.value);
+        qint64 tokens = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            ++tokens;
+        }
+        benchmark::DoNotOptimize(tokens);
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["file_bytes"] = double(size);
+}
+BENCHMARK(BM_KvtmlTokensOnly)->Arg(2)->Arg(10)->ArgName("languages")->Unit(benchmark::kMillisecond);
 
 void BM_ImportCsv(benchmark::State &state)
 {
