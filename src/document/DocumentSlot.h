@@ -14,6 +14,7 @@ struct DocumentSlot {
     QString path = FreePath; // FreePath when free; empty for a dictionary without a file
     bool changed = false;    // unsaved changes
     QString lastSavedBy;
+    QString source; // the word list file (KVTML, CSV, ...) the dictionary was read from, if any
     UndoRecord undo;
     TestSelection test;
 

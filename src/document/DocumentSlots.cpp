@@ -9,6 +9,7 @@ std::optional<DocumentSlots::Claim> DocumentSlots::claim()
         return std::nullopt;
     it->path.clear();
     it->lastSavedBy.clear();
+    it->source.clear();
     it->changed = false;
     it->undo = Undo::None{};
     it->test.resetFlags();

@@ -174,6 +174,12 @@ private Q_SLOTS:
         QVERIFY(Documents().slot(window->slot()).path.isEmpty());
         QVERIFY(MessageBox::shown().isEmpty());
 
+        // Another file opened in between changes nothing about the proposal below.
+        openThroughTheMenu(Program::writeFile(u"elsewhere/other.vcb"_s, serializeVcb(u"x"_s, headers, entries)));
+        QVERIFY(Program::activeDictionary() != window);
+        MainWindow()->mdiArea()->setActiveSubWindow(window);
+        QCOMPARE(Program::activeDictionary(), window);
+
         // A name of its own per case, as Save As asks before it replaces a file.
         const QString vcb = QFileInfo(path).absolutePath() + u"/saved %1.vcb"_s.arg(QString::fromLatin1(QTest::currentDataTag()));
         FileDialog::queueFileName(vcb);

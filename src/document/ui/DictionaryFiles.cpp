@@ -296,6 +296,7 @@ void SaveDictionaryAs(frmDictionary &window)
     if (!consent)
         return;
     app.PendingPath.clear();
+    ProposeVcbBesideSource(window);
     // Until a file is written or the user cancels: a refused or failed choice, once explained,
     // offers the dialog again.
     for (;;) {

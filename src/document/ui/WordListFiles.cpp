@@ -148,9 +148,9 @@ void OpenWordListFile(DocumentHost &host, const QString &path)
     window->model()->replaceAll(
         DictionaryModel::makeColumns(DictionaryTexts::active().pageHeader, dictionary->languages),
         std::move(dictionary->entries));
-    // Its words are in no Wordfolio file yet; Save proposes the same name as a .vcb file.
+    // Its words are in no Wordfolio file yet; Save As proposes the same name as a .vcb file.
     window->setChanged(true);
-    host.setDialogFileName(QFileInfo(path).completeBaseName() + QStringLiteral(".vcb"));
+    Documents().slot(window->slot()).source = path;
     if (window->model()->entryCount() > 0) {
         window->selectOnly(0);
         window->showEntry(0);
@@ -168,4 +168,13 @@ void ExportDictionary(frmDictionary &window)
                            : last.isEmpty() || QFileInfo(last).isDir() ? last
                                                                        : QFileInfo(last).absolutePath();
     ExportWordListFile(model.headers(), model.entries(), window.windowTitle(), folder, &window);
+}
+
+void ProposeVcbBesideSource(frmDictionary &window)
+{
+    const DocumentSlot &slot = Documents().slot(window.slot());
+    if (!slot.path.isEmpty() || slot.source.isEmpty())
+        return;
+    App().DefaultDir = slot.source;
+    window.host().setDialogFileName(QFileInfo(slot.source).completeBaseName() + QStringLiteral(".vcb"));
 }

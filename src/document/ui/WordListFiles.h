@@ -35,3 +35,7 @@ void OpenWordListFile(DocumentHost &host, const QString &path);
 // Export...: writes the window's dictionary as a word list file (see ExportWordListFile), starting
 // in the folder of its file, or of the file chosen last.
 void ExportDictionary(frmDictionary &window);
+
+// Before Save As of a dictionary read from a word list and not saved yet: the file dialog
+// proposes the word list's name as a .vcb file, in its folder.
+void ProposeVcbBesideSource(frmDictionary &window);
