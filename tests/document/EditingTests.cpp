@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -247,6 +248,7 @@ private Q_SLOTS:
         QTest::newRow("save as, cancelled") << "mnuSaveDictionaryAs" << "" << -1 << false;
         QTest::newRow("save (Ctrl+S)") << "Ctrl+S" << "" << -1 << false;
         QTest::newRow("undo from the toolbar") << "Toolbar_1_Undo" << "" << -1 << false;
+        QTest::newRow("menu bar reached with Alt and left") << "menu bar" << "" << -1 << false;
         QTest::newRow("add language, list focused") << "mnuAddLanguageMenu" << "German" << -1 << true;
         QTest::newRow("save, list focused") << "Ctrl+S" << "" << -1 << true;
         QTest::newRow("undo from the toolbar, list focused") << "Toolbar_1_Undo" << "" << -1 << true;
@@ -280,10 +282,15 @@ private Q_SLOTS:
             answerInput(answer);
         if (command == QLatin1String("mnuSaveDictionaryAs"))
             FileDialog::queueFileName(QString());
-        if (command == QLatin1String("Ctrl+S"))
+        if (command == QLatin1String("Ctrl+S")) {
             QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
-        else
+        } else if (command == QLatin1String("menu bar")) {
+            // What the menu bar does when Alt gives it the keyboard and Esc hands it back.
+            MainWindow()->menuBar()->setFocus(Qt::MenuBarFocusReason);
+            focused->setFocus(Qt::MenuBarFocusReason);
+        } else {
             Program::trigger(command);
+        }
         QApplication::processEvents();
 
         QCOMPARE(QApplication::focusWidget(), focused);

@@ -44,9 +44,11 @@ void WordBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
     Q_EMIT focusEntered(m_index);
-    // Focus that comes back from a menu or another window keeps the cursor where it was, so
-    // typing goes on behind a symbol picked from the symbols menu.
-    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+    // Focus that comes back from a menu (a pop-up or the menu bar reached with Alt) or another
+    // window keeps the cursor where it was, so typing goes on behind a symbol picked from the
+    // symbols menu or after a dialog.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || reason == Qt::ActiveWindowFocusReason)
         return;
     // Select after the mouse press that brought the focus has placed the cursor.
     QTimer::singleShot(0, this, [this] {
