@@ -1,7 +1,12 @@
 #include "TestMain.h"
 
 #include "document/SingleLine.h"
+#include "document/ui/frmInp.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 class SingleLineTests : public QObject
@@ -33,6 +38,17 @@ private Q_SLOTS:
         QCOMPARE(SingleLine::text(in), out);
         QCOMPARE(SingleLine::holdsBreaks(in), in != out || in.contains(QLatin1Char('\t')));
         QVERIFY(!SingleLine::holdsBreaks(SingleLine::text(in)));
+    }
+
+    // A language name pasted into the input dialog is one line as shown and as returned.
+    void inputDialogPastesOneLine()
+    {
+        frmInp dialog(true, QStringLiteral("Language"), QStringLiteral("Enter a language"), QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("Frans\r\nFrench\t(fr)\r\n"));
+        dialog.textBox()->paste();
+        QCOMPARE(dialog.textBox()->text(), QStringLiteral("Frans French (fr)"));
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        QCOMPARE(dialog.answer(), QStringLiteral("Frans French (fr)"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "document/ui/frmInp.h"
 
+#include "document/SingleLine.h"
 #include "document/ui/KeptFocus.h"
 #include "language/TextTables.h"
 #include "platform/ui/MessageBox.h"
@@ -55,6 +56,16 @@ frmInp::frmInp(bool cancelAllowed, const QString &title, const QString &prompt, 
     m_cancel->setGeometry(px(3000), px(1200), px(975), buttonHeight);
     setFixedSize(px(4200), std::max(px(1755) - px(375), px(1200) + buttonHeight + px(180)));
 
+    // The answer is one line: a pasted line break or tab becomes a blank at once, so what is
+    // seen is what is returned.
+    connect(m_text, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!SingleLine::holdsBreaks(text))
+            return;
+        const int cursor = m_text->cursorPosition();
+        const QString single = SingleLine::text(text);
+        m_text->setText(single);
+        m_text->setCursorPosition(std::min(cursor, int(single.size())));
+    });
     connect(m_ok, &QPushButton::clicked, this, &frmInp::confirm);
     connect(m_cancel, &QPushButton::clicked, this, &frmInp::reject);
     SetAPL();
