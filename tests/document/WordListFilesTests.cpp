@@ -113,12 +113,13 @@ private Q_SLOTS:
         // Without headings the heading row is an entry, so the first column holds a word and
         // cannot be the page column.
         dialog.headingsBox()->setChecked(false);
-        QVERIFY(!dialog.pagesBox()->isEnabled());
+        QVERIFY(!dialog.pagesBox()->isEnabled() && !dialog.pagesBox()->isChecked());
         QCOMPARE(dialog.options().firstColumnPages, false);
         QCOMPARE(headings(dialog.preview()), QStringList({u"Language1"_s, u"Language2"_s, u"Language3"_s}));
         QCOMPARE(row(dialog.preview(), 0), QStringList({u"Pagina"_s, u"Engels"_s, u"Nederlands"_s}));
 
         dialog.headingsBox()->setChecked(true);
+        QVERIFY(dialog.pagesBox()->isEnabled() && dialog.pagesBox()->isChecked()); // the choice is back
         dialog.pagesBox()->setChecked(false);
         QCOMPARE(headings(dialog.preview()), QStringList({u"Pagina"_s, u"Engels"_s, u"Nederlands"_s}));
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -111,9 +112,16 @@ DelimitedOptions frmImport::options() const
 
 void frmImport::updatePreview()
 {
-    // The page column is offered only where the first column holds page numbers.
+    // The page column is offered only where the first column holds page numbers; while it is
+    // not, the box shows unticked and keeps the user's choice for when it is offered again.
     const bool pagesPossible = canBePageColumn(m_table.rows, m_headings->isChecked());
-    m_pages->setEnabled(pagesPossible);
+    if (pagesPossible != m_pages->isEnabled()) {
+        const QSignalBlocker quiet(m_pages);
+        if (!pagesPossible)
+            m_pagesWanted = m_pages->isChecked();
+        m_pages->setChecked(pagesPossible && m_pagesWanted);
+        m_pages->setEnabled(pagesPossible);
+    }
 
     const QList<QStringList> head = m_table.rows.mid(0, PreviewRows + 1);
     ImportedDictionary dictionary = tableToDictionary(head, options());

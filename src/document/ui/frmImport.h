@@ -39,6 +39,7 @@ private:
     QLabel *m_file = nullptr;
     QCheckBox *m_headings = nullptr;
     QCheckBox *m_pages = nullptr;
+    bool m_pagesWanted = false; // the page box's choice while it cannot be chosen
     QLabel *m_previewLabel = nullptr;
     QTableWidget *m_preview = nullptr;
     QPushButton *m_ok = nullptr;
