@@ -121,11 +121,14 @@ private Q_SLOTS:
         QFETCH(QStringList, headers);
         QFETCH(QStringList, firstEntry);
         frmDictionary *window = dictionary({QStringLiteral("A"), QStringLiteral("B")}, twoLanguageEntries());
+        window->selectOnly(0);
         window->showEntry(0);
         chooseColumn(window, column);
         answerInput(QStringLiteral("N"));
         Program::trigger(QStringLiteral("mnuAddLanguage"));
         QCOMPARE(window->model()->headers(), headers);
+        // The selected entry is selected in the new column as well.
+        QCOMPARE(window->list()->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(window->model()->entry(0), firstEntry);
         QCOMPARE(window->wordBox(3)->text(), firstEntry[3]); // the boxes follow the new columns
         QVERIFY(window->wordBox(3)->isVisibleTo(window));

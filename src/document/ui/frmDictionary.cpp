@@ -162,6 +162,16 @@ void frmDictionary::buildControls()
     // Renamed, added and removed languages rename the boxes.
     connect(m_model, &QAbstractItemModel::modelReset, this, &frmDictionary::nameControls);
     connect(m_model, &QAbstractItemModel::columnsInserted, this, &frmDictionary::nameControls);
+    // Selected entries stay selected across their whole width when a language comes in.
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, [this] {
+        QItemSelectionModel *selection = m_list->selectionModel();
+        if (!selection->hasSelection())
+            return;
+        QItemSelection rows;
+        for (const QItemSelectionRange &range : selection->selection())
+            rows.select(m_model->index(range.top(), 0), m_model->index(range.bottom(), m_model->columnCount() - 1));
+        selection->select(rows, QItemSelectionModel::Select);
+    });
     connect(m_model, &QAbstractItemModel::columnsRemoved, this, &frmDictionary::nameControls);
     connect(m_model, &QAbstractItemModel::headerDataChanged, this, &frmDictionary::nameControls);
     connect(this, &QWidget::windowTitleChanged, this, &frmDictionary::nameControls);
