@@ -6,18 +6,24 @@
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
 #include "document/VcbFormat.h"
-#include "language/TextTables.h"
 #include "document/ui/frmDictionary.h"
+#include "language/TextTables.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ui/AnswerSound.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "selftest/TestSettings.h"
 #include "selftest/ui/frmTest.h"
 #include "shell/ui/frmMain.h"
+#include "shell/ui/frmOptions.h"
 #include "symbols/SymbolTable.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
@@ -322,6 +328,31 @@ private Q_SLOTS:
         QCOMPARE(Program::readFile(other), serializeVcb(QStringLiteral("teacher"), headers, {entries.at(0), entries.at(2)}));
         QCOMPARE(caption, QStringLiteral("Test yourself (wrong words)"));
         QCOMPARE(retest, (QList<int>{0, 2}));
+    }
+
+    // The options dialog offers the program's own sounds when a sound is switched on with no file
+    // chosen, and its play buttons play through the answer sounds; closing it stops the sound.
+    void optionsOfferTheProgramsSounds()
+    {
+        const QString right = QDir(ProgramFolder::path()).filePath(QStringLiteral("Sounds/right.wav"));
+        QDir().mkpath(QFileInfo(right).absolutePath());
+        QFile file(right);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        {
+            frmOptions options(nullptr, frmOptions::SoundsTab);
+            options.show();
+            child<QCheckBox>(&options, "chkGood")->click();
+            child<QCheckBox>(&options, "chkWrong")->click(); // no wrong.wav in this program folder
+            QCOMPARE(child<QLineEdit>(&options, "txtGood")->text(), QDir::toNativeSeparators(right));
+            QCOMPARE(child<QLineEdit>(&options, "txtWrong")->text(), QString());
+            AnswerSound::clearCalls();
+            child<QPushButton>(&options, "cmdPlayGood")->click();
+            QCOMPARE(AnswerSound::calls().size(), 1);
+            QCOMPARE(AnswerSound::calls().first().path, QDir::toNativeSeparators(right));
+            options.reject();
+        }
+        QCOMPARE(AnswerSound::calls().last().kind, AnswerSound::Call::Stop);
     }
 };
 

@@ -450,8 +450,13 @@ private Q_SLOTS:
             choices.append(child<QRadioButton>(m_window.get(), QStringLiteral("optAnswer_%1").arg(c))->toolTip());
         QCOMPARE((QSet<QString>(choices.cbegin(), choices.cend())), (QSet<QString>{"huis", "boom", "fiets", "kaas"}));
 
-        // The first choice has the focus; Space picks it, Enter checks.
+        // The first choice has the focus; the arrow keys move within the group, Space picks,
+        // Enter checks.
         auto *first = child<QRadioButton>(m_window.get(), "optAnswer_0");
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(m_window.get(), "optAnswer_1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), first);
         QTest::keyClick(first, Qt::Key_Space);
         QVERIFY(first->isChecked());
@@ -568,6 +573,32 @@ private Q_SLOTS:
         m_window->CheckWord();
         QCOMPARE(text("lblCorrectWrong"), QStringLiteral("WRONG!"));
         QVERIFY(AnswerSound::calls().isEmpty());
+
+        // Through the real player: a file that is no sound and a missing one are skipped without
+        // a message, with or without a sound device, and the verdict shows all the same.
+        const QString broken = QDir(TestEnvironment::rootPath()).filePath(QStringLiteral("broken.wav"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("RIFF not a wave at all");
+        file.close();
+        struct RealPlayer {
+            RealPlayer() { AnswerSound::setTestMode(false); }
+            ~RealPlayer()
+            {
+                StopAnswerSound();
+                AnswerSound::setTestMode(true);
+            }
+        } player;
+        m_host->good = broken;
+        m_host->wrong = missing;
+        for (const QString &typed : {QStringLiteral("fiets"), QStringLiteral("x")}) {
+            m_window->NextWord();
+            child<QLineEdit>(m_window.get(), "txtWord_1")->setText(typed);
+            m_window->CheckWord();
+            QTest::qWait(50);
+            QCOMPARE(text("lblCorrectWrong"), typed == QLatin1String("x") ? QStringLiteral("WRONG!") : QStringLiteral("CORRECT!"));
+        }
+        QVERIFY(MessageBox::shown().isEmpty());
     }
 
     // Nothing is clipped in either language: every caption of the options dialog and the

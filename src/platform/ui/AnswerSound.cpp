@@ -1,6 +1,9 @@
 #include "platform/ui/AnswerSound.h"
 
+#include "platform/ProgramFolder.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSoundEffect>
@@ -67,6 +70,12 @@ void StopAnswerSound()
     }
     if (QSoundEffect *effect = player())
         effect->stop();
+}
+
+QString DefaultAnswerSound(bool right)
+{
+    const QString path = ProgramFolder::filePath(right ? QStringLiteral("Sounds/right.wav") : QStringLiteral("Sounds/wrong.wav"));
+    return QFileInfo(path).isFile() ? QDir::toNativeSeparators(path) : QString();
 }
 
 namespace AnswerSound {

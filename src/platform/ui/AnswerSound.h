@@ -10,6 +10,9 @@
 void PlayAnswerSound(const QString &path);
 // Stops the sound this program is playing, if any.
 void StopAnswerSound();
+// The program's own sound for a right or a wrong answer, in the Sounds folder of the program
+// folder; empty when it is not there.
+QString DefaultAnswerSound(bool right);
 
 // Tests switch the player off and read what would have been played.
 namespace AnswerSound {

@@ -6,6 +6,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/SettingValue.h"
+#include "platform/ui/AnswerSound.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FontDialog.h"
 #include "platform/ui/MessageBox.h"
@@ -68,18 +69,6 @@ QFont fontOf(const ListFont &f)
 bool flagOf(const SettingKey &key)
 {
     return key.toInt16() != 0;
-}
-
-// The answer sound is played by the sound layer of the test window; here the button only tries
-// the path, so a missing file gives the default sound.
-void playAnswerSound(const QString &path)
-{
-    Q_UNUSED(path);
-    QApplication::beep();
-}
-
-void stopAnswerSound()
-{
 }
 
 class HourglassCursor
@@ -237,10 +226,11 @@ void frmOptions::buildSounds(QWidget *frame)
         QPushButton **play;
         const char *names[4];
         int top;
+        bool right;
     } rows[] = {{&m_chkGood, &m_txtGood, &m_cmdBrowseGood, &m_cmdPlayGood,
-                 {"chkGood", "txtGood", "cmdBrowseGood", "cmdPlayGood"}, 360},
+                 {"chkGood", "txtGood", "cmdBrowseGood", "cmdPlayGood"}, 360, true},
                 {&m_chkWrong, &m_txtWrong, &m_cmdBrowseWrong, &m_cmdPlayWrong,
-                 {"chkWrong", "txtWrong", "cmdBrowseWrong", "cmdPlayWrong"}, 1200}};
+                 {"chkWrong", "txtWrong", "cmdBrowseWrong", "cmdPlayWrong"}, 1200, false}};
     for (const auto &row : rows) {
         *row.check = make<QCheckBox>(frame, row.names[0]);
         (*row.check)->setGeometry(px(240), px(row.top), px(2415), px(255));
@@ -258,6 +248,12 @@ void frmOptions::buildSounds(QWidget *frame)
         QLineEdit *box = *row.box;
         QPushButton *play = *row.play;
         connect(check, &QCheckBox::toggled, this, &frmOptions::updateEnabled);
+        // Switching a sound on with no file chosen offers the program's own sound.
+        const bool right = row.right;
+        connect(check, &QCheckBox::clicked, this, [box, right](bool on) {
+            if (on && box->text().isEmpty())
+                box->setText(DefaultAnswerSound(right));
+        });
         connect(*row.browse, &QPushButton::clicked, this, [this, check, box] {
             browse(check, box, toQtFilter(FilterTexts::active().sounds));
         });
@@ -456,7 +452,7 @@ void frmOptions::play(QPushButton *button, QLineEdit *box)
     if (box->text().isEmpty())
         return;
     button->setEnabled(false);
-    playAnswerSound(box->text());
+    PlayAnswerSound(box->text());
     button->setEnabled(true);
     button->setFocus();
 }
@@ -597,7 +593,7 @@ void frmOptions::accept()
 
 void frmOptions::done(int result)
 {
-    stopAnswerSound();
+    StopAnswerSound();
     if (App().UserName.isEmpty()) {
         showMessageOnTab(MessageTexts::active().enterUserName, UserTab, m_txtName);
         return;
