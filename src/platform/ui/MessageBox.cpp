@@ -51,12 +51,14 @@ QMessageBox::Icon qtIcon(MessageBox::Icon icon)
 
 // The window a box is centred on: the caller's, else the active one, else the program's main
 // window once it is on screen (start-up messages come before the window system made it
-// active); with none the box is centred on the screen.
+// active); with none on screen the box is centred on the screen.
 QWidget *owner(QWidget *parent)
 {
-    if (parent)
+    // A window not on screen yet (the main window during start-up) would place the box at the
+    // corner where that window will appear.
+    if (parent && parent->window()->isVisible())
         return parent;
-    if (QWidget *active = QApplication::activeWindow())
+    if (QWidget *active = QApplication::activeWindow(); active && active->isVisible())
         return active;
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (qobject_cast<QMainWindow *>(top) && top->isVisible())
