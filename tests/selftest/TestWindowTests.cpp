@@ -160,6 +160,14 @@ private Q_SLOTS:
         QVERIFY(child<QLineEdit>(window, "txtWord_0")->isReadOnly());
         QLineEdit *answer = child<QLineEdit>(window, "txtWord_1");
         QCOMPARE(QApplication::focusWidget(), answer);
+        // Tab runs through the rows, then the buttons in their order, and back to the rows.
+        QStringList order;
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"cmdCheckNext", "cmdHint", "cmdStartStop", "cmdOptions", "cmdSymbols",
+                                     "cmdClose", "cmdHelp", "txtWord_0", "txtWord_1"}));
 
         typeAnswer(answer, QStringLiteral("HUIS")); // Enter checks
         QCOMPARE(text("lblCorrectWrong"), QStringLiteral("CORRECT!"));
