@@ -8,6 +8,9 @@
 #include "platform/ui/DesktopOpener.h"
 #include "document/AppState.h"
 #include "language/InterfaceLanguage.h"
+#include "selftest/ui/frmTest.h"
+#include "selftest/ui/frmTestOptions.h"
+#include "shell/ui/TestCommands.h"
 #include "shell/ui/frmMain.h"
 #include "shell/ui/frmOptions.h"
 #include "shell/ui/frmSelectFile.h"
@@ -101,8 +104,8 @@ private Q_SLOTS:
         QTest::newRow("Dutch") << 1 << "Help1/";
     }
 
-    // The options dialog opens the page of the tab on top; the start-up and toolbars dialogs
-    // their own page.
+    // The options dialog opens the page of the tab on top; the start-up, toolbars, test options
+    // dialogs and the test window their own page.
     void dialogsOpenTheirPagesInTheInterfaceLanguage()
     {
         QFETCH(int, language);
@@ -131,7 +134,23 @@ private Q_SLOTS:
         frmToolbars toolbars(&mainBar, &editBar);
         toolbars.findChild<QPushButton *>(QStringLiteral("cmdHelp"))->click();
         pages << folder + QStringLiteral("startvenster.htm") << folder + QStringLiteral("optieswerkbalken.htm");
+
         QCOMPARE(openedPages(), pages);
+
+        // The test options and the test window, over the frame's own host of a dictionary.
+        frmMain *main = Program::start();
+        QVERIFY(main && Program::activeDictionary());
+        setInterfaceLanguage(language);
+        DesktopOpener::clearRecordedUrls();
+        TestCommands::DictionaryTestHost host(*main, *Program::activeDictionary());
+        const QStringList languages{QStringLiteral("English"), QStringLiteral("Dutch")};
+        frmTestOptions testOptions(host, languages);
+        testOptions.findChild<QPushButton *>(QStringLiteral("cmdHelp"))->click();
+        frmTest test(host, languages, {{QStringLiteral("1"), QStringLiteral("dog"), QStringLiteral("hond")}},
+                     QStringLiteral("Page"));
+        test.findChild<QPushButton *>(QStringLiteral("cmdHelp"))->click();
+        QCOMPARE(openedPages(), (QStringList{folder + QStringLiteral("overhooropties.htm"),
+                                             folder + QStringLiteral("overhoren.htm")}));
         QVERIFY(MessageBox::shown().isEmpty());
     }
 };
