@@ -15,6 +15,7 @@
 #include "selftest/ui/frmTestOptions.h"
 #include "selftest/ui/frmTestResults.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -636,6 +638,41 @@ private Q_SLOTS:
             QVERIFY(child<QWidget>(m_window.get(), "picMulti")->rect().contains(group->geometry()));
             m_window.reset();
             CurrentTestSettings().mode = AnswerMode::TypedIgnoringCase;
+        }
+        setInterfaceLanguage(0);
+    }
+
+    // Every control of the three windows has a name for assistive tools, in both languages.
+    void controlsHaveAccessibleNames()
+    {
+        const auto unnamed = [](QWidget *top) {
+            QStringList missing;
+            for (QWidget *w : top->findChildren<QWidget *>()) {
+                const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
+                                     || qobject_cast<QAbstractItemView *>(w) || qobject_cast<QProgressBar *>(w);
+                if (!control || !w->isVisibleTo(top))
+                    continue;
+                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+                if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+                    missing.append(w->objectName());
+            }
+            return missing;
+        };
+        for (int language : {0, 1}) {
+            setInterfaceLanguage(language);
+            for (AnswerMode mode : {AnswerMode::TypedIgnoringCase, AnswerMode::MultipleChoice}) {
+                CurrentTestSettings().mode = mode;
+                open();
+                m_window->StartTesting();
+                QCOMPARE(unnamed(m_window.get()), QStringList());
+                m_window->CheckWord();
+                frmTestResults results(*m_host, m_window->run(), QStringLiteral("Page"), true, m_window.get());
+                results.show();
+                QCOMPARE(unnamed(&results), QStringList());
+            }
+            frmTestOptions options(*m_host, Languages);
+            options.show();
+            QCOMPARE(unnamed(&options), QStringList());
         }
         setInterfaceLanguage(0);
     }
