@@ -23,6 +23,9 @@
 
 namespace {
 
+// When main() began, before the application object and the window system existed.
+QElapsedTimer g_sinceMain;
+
 void storeStartChoices()
 {
     Settings::UserName.write(QStringLiteral("bench"));
@@ -62,6 +65,9 @@ void BM_FirstStart(benchmark::State &state)
         storeStartChoices();
         startOnce(state);
     }
+    // The same start counted from main(): creating the application object and connecting to the
+    // window system included.
+    state.counters["ms since main()"] = double(g_sinceMain.nsecsElapsed()) / 1e6;
 }
 // Runs first in the process, once: nothing is cached yet and the symbol file is written.
 BENCHMARK(BM_FirstStart)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -85,6 +91,7 @@ BENCHMARK(BM_StartToUsableMainWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 
 int main(int argc, char **argv)
 {
+    g_sinceMain.start();
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     QStandardPaths::setTestModeEnabled(true);
