@@ -201,7 +201,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("height");
-        QTest::addColumn<int>("state"); // of the main window
+        QTest::addColumn<int>("state"); // of the main window and the dictionary window
 
         QTest::newRow("far right") << u"200000"_s << u"600"_s << u"7000"_s << u"5000"_s << 0;
         QTest::newRow("far left and up") << u"-60000"_s << u"-40000"_s << u"7000"_s << u"5000"_s << 0;
@@ -225,7 +225,7 @@ private Q_SLOTS:
         Settings::DTop.write(top);
         Settings::DWidth.write(width);
         Settings::DHeight.write(height);
-        Settings::DWindowState.write(u"0"_s);
+        Settings::DWindowState.write(QString::number(state));
 
         frmMain *main = Program::start();
         // The stored place is the frame's corner with the inner size; allow for the frame.

@@ -530,8 +530,12 @@ void frmDictionary::showAsStored()
     QList<QRect> area;
     if (mdiArea() && !mdiArea()->viewport()->size().isEmpty())
         area.append(QRect(QPoint(0, 0), mdiArea()->viewport()->size()));
-    setGeometry(WindowPlacement::onScreen(QRect(px(left), px(top), px(width), px(height)), area,
-                                          usableMinimumSize().expandedTo(minimumSize())));
+    const QRect stored(px(left), px(top), px(width), px(height));
+    const QRect placed = WindowPlacement::onScreen(stored, area, usableMinimumSize().expandedTo(minimumSize()));
+    m_correctedPlace.reset();
+    if (placed != stored)
+        m_correctedPlace = placed;
+    setGeometry(placed);
     if (state == 2)
         showMaximized();
     else if (state == 1)
@@ -544,11 +548,18 @@ void frmDictionary::saveGeometryToSettings()
 {
     if (isMinimized())
         return;
-    if (!isMaximized()) {
+    // The normal place of a maximised window stays as stored, unless it had to be moved into
+    // the client area when the window opened.
+    std::optional<QRect> place;
+    if (!isMaximized())
+        place = geometry();
+    else if (m_correctedPlace)
+        place = m_correctedPlace;
+    if (place) {
         // A window left very small (a tiny cascade, a drag) opens at a usable size next time.
-        const QSize size = this->size().expandedTo(usableMinimumSize());
-        Settings::DTop.writeNumber(Twips::fromPixels(y()));
-        Settings::DLeft.writeNumber(Twips::fromPixels(x()));
+        const QSize size = place->size().expandedTo(usableMinimumSize());
+        Settings::DTop.writeNumber(Twips::fromPixels(place->y()));
+        Settings::DLeft.writeNumber(Twips::fromPixels(place->x()));
         Settings::DHeight.writeNumber(Twips::fromPixels(size.height()));
         Settings::DWidth.writeNumber(Twips::fromPixels(size.width()));
     }

@@ -110,6 +110,8 @@ private:
     QTableView *m_list = nullptr;
     QProgressBar *m_progress = nullptr;
     QLabel *m_status = nullptr;
+    // The stored place as opening moved it into the client area; empty when it was fine.
+    std::optional<QRect> m_correctedPlace;
 };
 
 // Recomputes the enabled state of the editing commands from the window (its entries, columns,
