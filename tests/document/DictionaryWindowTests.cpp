@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
@@ -262,6 +264,31 @@ private Q_SLOTS:
         QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("cmdAdd"))->accessibleName(),
                  QStringLiteral("Nieuw woord toevoegen"));
         setInterfaceLanguage(0);
+    }
+
+    void windowLayout()
+    {
+        // Maximised and normal: the list reaches the bottom of the window's inner area, the
+        // boxes sit below the frame's caption, and the status label stays out of sight.
+        Program::start();
+        frmDictionary *window = Program::activeDictionary();
+        for (const bool maximised : {true, false}) {
+            if (maximised)
+                window->showMaximized();
+            else
+                window->showNormal();
+            QApplication::processEvents();
+            const QWidget *inner = window->widget();
+            QCOMPARE(window->list()->geometry().bottom(), inner->height() - 1);
+            QCOMPARE(window->list()->width(), inner->width());
+            const auto *frame = window->findChild<QGroupBox *>(QStringLiteral("fraWords"));
+            QVERIFY(window->wordBox(1)->y() >= frame->contentsRect().top());
+            QVERIFY(!window->statusLabel()->isVisible());
+        }
+        window->setBusy(true);
+        QVERIFY(window->statusLabel()->isVisible());
+        window->setBusy(false);
+        QVERIFY(!window->statusLabel()->isVisible());
     }
 
     void entryRowLayout()
