@@ -38,6 +38,12 @@ std::function<void(QWidget *)> answerNamePrompt(const QString &name, bool *check
         *checked = cancel && !cancel->isEnabled() && dialog->windowTitle() == QStringLiteral("Username");
         QTest::keyClick(dialog, Qt::Key_Escape);
         *checked = *checked && dialog->isVisible();
+        // The required prompt cannot be put out of sight: minimised, it comes straight back.
+        *checked = *checked && !(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        dialog->showMinimized();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        *checked = *checked && !dialog->isMinimized() && dialog->isVisible();
         ok->click(); // empty: refused
         *checked = *checked && dialog->isVisible()
                    && !MessageBox::shown().isEmpty()
