@@ -263,6 +263,8 @@ private Q_SLOTS:
         QCOMPARE(window->wordBox(0)->accessibleName(), QStringLiteral("Pag."));
         QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("cmdAdd"))->accessibleName(),
                  QStringLiteral("Nieuw woord toevoegen"));
+        main->SetAPL();
+        QCOMPARE(unnamed(main), QStringList());
         setInterfaceLanguage(0);
     }
 
