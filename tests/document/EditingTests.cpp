@@ -251,6 +251,8 @@ private Q_SLOTS:
         QTest::newRow("save as, cancelled") << "mnuSaveDictionaryAs" << "" << -1 << false;
         QTest::newRow("save (Ctrl+S)") << "Ctrl+S" << "" << -1 << false;
         QTest::newRow("undo from the toolbar") << "Toolbar_1_Undo" << "" << -1 << false;
+        QTest::newRow("properties, closed") << "mnuProperties" << "" << -1 << false;
+        QTest::newRow("options, cancelled") << "mnuOptions" << "" << -1 << false;
         QTest::newRow("menu bar reached with Alt and left") << "menu bar" << "" << -1 << false;
         QTest::newRow("add language, list focused") << "mnuAddLanguageMenu" << "German" << -1 << true;
         QTest::newRow("save, list focused") << "Ctrl+S" << "" << -1 << true;
@@ -285,6 +287,8 @@ private Q_SLOTS:
             answerInput(answer);
         if (command == QLatin1String("mnuSaveDictionaryAs"))
             FileDialog::queueFileName(QString());
+        if (command == QLatin1String("mnuProperties") || command == QLatin1String("mnuOptions"))
+            Dialogs::whenModal([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         if (command == QLatin1String("Ctrl+S")) {
             QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
         } else if (command == QLatin1String("menu bar")) {
@@ -294,6 +298,10 @@ private Q_SLOTS:
         } else {
             Program::trigger(command);
         }
+        // A window manager activates the main window again once a dialog has gone; the
+        // offscreen platform leaves that to the program.
+        if (!QApplication::activeWindow())
+            MainWindow()->activateWindow();
         QApplication::processEvents();
 
         QCOMPARE(QApplication::focusWidget(), focused);
