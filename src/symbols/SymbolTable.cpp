@@ -3,12 +3,12 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SettingValue.h"
 #include "platform/Windows1252.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 namespace {
 
@@ -65,14 +65,7 @@ QList<QByteArrayView> splitLines(QByteArrayView bytes)
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeWholeFile(path, bytes).ok;
 }
 
 } // namespace
