@@ -40,6 +40,8 @@
 
 namespace {
 
+constexpr qsizetype MaxReselectedRuns = 500;
+
 int px(double twips)
 {
     return Twips::toPixels(twips);
@@ -165,12 +167,28 @@ void frmDictionary::buildControls()
     // Selected entries stay selected across their whole width when a language comes in.
     connect(m_model, &QAbstractItemModel::columnsInserted, this, [this] {
         QItemSelectionModel *selection = m_list->selectionModel();
-        if (!selection->hasSelection())
+        // Reselecting costs the selection model time for each separate run of rows; a selection
+        // scattered over thousands of runs keeps its look rather than hold up the command.
+        if (!selection->hasSelection() || selection->selection().size() > 2 * MaxReselectedRuns)
             return;
+        // The selected rows once each, as runs of neighbouring rows, set in one step.
+        QList<int> selected;
+        for (const QItemSelectionRange &range : selection->selection()) {
+            for (int row = range.top(); row <= range.bottom(); ++row)
+                selected.append(row);
+        }
+        std::sort(selected.begin(), selected.end());
+        selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
         QItemSelection rows;
-        for (const QItemSelectionRange &range : selection->selection())
-            rows.select(m_model->index(range.top(), 0), m_model->index(range.bottom(), m_model->columnCount() - 1));
-        selection->select(rows, QItemSelectionModel::Select);
+        const int last = m_model->columnCount() - 1;
+        for (qsizetype i = 0; i < selected.size();) {
+            qsizetype j = i;
+            while (j + 1 < selected.size() && selected.at(j + 1) == selected.at(j) + 1)
+                ++j;
+            rows.append(QItemSelectionRange(m_model->index(selected.at(i), 0), m_model->index(selected.at(j), last)));
+            i = j + 1;
+        }
+        selection->select(rows, QItemSelectionModel::ClearAndSelect);
     });
     connect(m_model, &QAbstractItemModel::columnsRemoved, this, &frmDictionary::nameControls);
     connect(m_model, &QAbstractItemModel::headerDataChanged, this, &frmDictionary::nameControls);
