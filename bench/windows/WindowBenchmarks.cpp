@@ -23,6 +23,8 @@
 #include "shell/ui/Main.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -86,14 +88,43 @@ QString fullFile()
     return path;
 }
 
-// A shown window holding the full dictionary.
-frmDictionary *openFull()
+// Until the program is idle: every pending event delivered, and through a real X server the
+// server caught up with what was drawn and the paints its answers ask for done as well.
+void settle()
 {
-    App().PendingPath = fullFile();
-    OpenDictionary(*MainWindow());
     QApplication::processEvents();
+    QGuiApplication::sync();
+    QApplication::processEvents();
+}
+
+// A shown window holding the full dictionary (a copy of the file when one is open already).
+frmDictionary *openFull(const QString &path = QString())
+{
+    App().PendingPath = path.isEmpty() ? fullFile() : path;
+    OpenDictionary(*MainWindow());
+    settle();
     return MainWindow()->activeDictionary();
 }
+
+// Counts the paints of every word list while it lives.
+class ListPaints : public QObject
+{
+public:
+    ListPaints() { qApp->installEventFilter(this); }
+    ~ListPaints() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *view = qobject_cast<QTableView *>(watched->parent());
+            if (view && view->viewport() == watched)
+                ++count;
+        }
+        return false;
+    }
+};
 
 // Closed windows delete themselves later; without an event loop those deletes only run when
 // asked for, and every closed 10 000-entry window would stay alive.
@@ -166,26 +197,115 @@ void BM_ResidentMemory(benchmark::State &state)
 }
 BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The first dictionary, into the empty frame; list_paints counts the word list's paints per open.
 void BM_OpenIntoShownWindow(benchmark::State &state)
 {
     fullFile();
+    ListPaints paints;
+    int opened = 0;
     for (auto _ : state) {
         frmDictionary *window = openFull();
         benchmark::DoNotOptimize(window);
         state.PauseTiming();
+        opened += paints.count;
         closeAll();
+        settle();
+        paints.count = 0;
         state.ResumeTiming();
     }
+    state.counters["list_paints"] = benchmark::Counter(opened, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OpenIntoShownWindow)->Unit(benchmark::kMillisecond);
+
+// A second dictionary while the first is shown; list_paints counts the paints of both lists.
+void BM_OpenWhileAnotherShown(benchmark::State &state)
+{
+    const QString second = g_dir->filePath(QStringLiteral("second.vcb"));
+    QFile::copy(fullFile(), second);
+    openFull();
+    ListPaints paints;
+    int opened = 0;
+    for (auto _ : state) {
+        frmDictionary *window = openFull(second);
+        benchmark::DoNotOptimize(window);
+        state.PauseTiming();
+        opened += paints.count;
+        Documents().slot(window->slot()).changed = false;
+        window->close();
+        deliverDeletes();
+        settle();
+        paints.count = 0;
+        state.ResumeTiming();
+    }
+    state.counters["list_paints"] = benchmark::Counter(opened, benchmark::Counter::kAvgIterations);
+    closeAll();
+}
+BENCHMARK(BM_OpenWhileAnotherShown)->Unit(benchmark::kMillisecond);
+
+// As a user opens a second dictionary: the Open dialog shows, the file is chosen, and the time
+// runs from the dialog's accepting (the user's Return) to the idle program with the new list shown.
+void BM_OpenThroughTheDialog(benchmark::State &state)
+{
+    const QString second = g_dir->filePath(QStringLiteral("dialog.vcb"));
+    QFile::copy(fullFile(), second);
+    openFull();
+    FileDialog::setTestMode(false);
+    ListPaints paints;
+    int opened = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        // Choose the file once the dialog has shown and filled its list.
+        QTimer chooser;
+        chooser.setInterval(300);
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            QFileDialog *dialog = nullptr;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *candidate = qobject_cast<QFileDialog *>(widget); candidate && candidate->isVisible())
+                    dialog = candidate;
+            }
+            if (!dialog)
+                return;
+            chooser.stop();
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(second); // typed, as a user would
+            else
+                dialog->selectFile(second);
+            settle();
+            paints.count = 0;
+            clock.start();
+            QMetaObject::invokeMethod(dialog, "accept"); // what Return does
+        });
+        chooser.start();
+        App().PendingPath.clear();
+        OpenDictionary(*MainWindow());
+        settle();
+        state.SetIterationTime(clock.isValid() ? double(clock.nsecsElapsed()) / 1e9 : 0);
+        opened += paints.count;
+        frmDictionary *window = MainWindow()->activeDictionary();
+        if (!clock.isValid() || !window || window->windowTitle() != second) {
+            state.SkipWithError("the dialog did not open the file");
+            break;
+        }
+        Documents().slot(window->slot()).changed = false;
+        window->close();
+        deliverDeletes();
+        settle();
+    }
+    FileDialog::setTestMode(true);
+    state.counters["list_paints"] = benchmark::Counter(opened, benchmark::Counter::kAvgIterations);
+    closeAll();
+}
+BENCHMARK(BM_OpenThroughTheDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SaveFromWindow(benchmark::State &state)
 {
     frmDictionary *window = openFull();
+    ListPaints paints;
     for (auto _ : state) {
         SaveDictionary(*window);
-        QApplication::processEvents();
+        settle();
     }
+    state.counters["list_paints"] = benchmark::Counter(paints.count, benchmark::Counter::kAvgIterations);
     closeAll();
 }
 BENCHMARK(BM_SaveFromWindow)->Unit(benchmark::kMillisecond);
@@ -384,7 +504,9 @@ BENCHMARK(BM_FindNextThroughTheDialog)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // bench/windows/through-x.sh runs them through a real X server instead.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
     g_dir = &dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
