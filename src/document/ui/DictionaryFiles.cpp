@@ -119,7 +119,9 @@ void show(const Report &report)
 Report readIntoNewWindow(DocumentHost &host, frmDictionary *&window)
 {
     AppState &app = App();
-    LongOperation busy(host, MainTexts::active().opening);
+    // The new window's busy display is the first paint: the dictionary it covers is not
+    // repainted before.
+    LongOperation busy(host, MainTexts::active().opening, false, LongOperation::Show::Later);
     VcbReadResult read = readVcbFileIntoCells(app.PendingPath);
     switch (read.status) {
     case VcbStatus::CannotOpen:

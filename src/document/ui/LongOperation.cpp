@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-LongOperation::LongOperation(DocumentHost &host, const QString &statusWord, bool disableMainWindow)
+LongOperation::LongOperation(DocumentHost &host, const QString &statusWord, bool disableMainWindow, Show show)
     : m_host(host)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -12,7 +12,8 @@ LongOperation::LongOperation(DocumentHost &host, const QString &statusWord, bool
         m_host.setPanelText(2, statusWord);
     if (disableMainWindow)
         setMainWindowEnabled(false);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (show == Show::Now)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 LongOperation::~LongOperation()

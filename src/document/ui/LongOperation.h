@@ -11,8 +11,13 @@ class DocumentHost;
 class LongOperation
 {
 public:
+    // Now: the status word and the pointer are shown at once, painting whatever else is due.
+    // Later: they show with the command's next paint; for a command that opens a window over
+    // what a closed dialog uncovered, which would otherwise be painted just before it is covered.
+    enum class Show { Now, Later };
+
     explicit LongOperation(DocumentHost &host, const QString &statusWord = QString(),
-                           bool disableMainWindow = false);
+                           bool disableMainWindow = false, Show show = Show::Now);
     ~LongOperation();
     LongOperation(const LongOperation &) = delete;
     LongOperation &operator=(const LongOperation &) = delete;

@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QMdiArea>
 #include <QProgressBar>
@@ -264,8 +265,20 @@ void frmDictionary::Divide()
     const EntryRowLayout layout = EntryRowLayout::compute(W, columns);
     m_boxes[0]->setGeometry(px(layout.pageBox.left), boxTop, px(layout.pageBox.width), px(285));
     m_boxes[0]->show();
+    // The widths go to the header with its signals held: the view would otherwise repaint the
+    // resized columns on a timer after its next paint, painting the whole list twice. One
+    // layout and one update of the view follow instead.
+    QHeaderView *header = m_list->horizontalHeader();
+    bool resized = false;
+    const auto setColumnWidth = [header, &resized](int column, int width) {
+        if (header->sectionSize(column) == width)
+            return;
+        const QSignalBlocker held(header);
+        header->resizeSection(column, width);
+        resized = true;
+    };
     if (columns > 0)
-        m_list->setColumnWidth(0, px(layout.pageColumnWidth));
+        setColumnWidth(0, px(layout.pageColumnWidth));
 
     // The row is painted once, after the boxes have moved. Boxes that stay are not hidden in
     // between, so the one being typed in keeps the focus.
@@ -280,8 +293,10 @@ void frmDictionary::Divide()
         const int x = px(box.left);
         m_boxes[i]->setGeometry(x, boxTop, std::max(px(box.left + box.width) - x, 1), px(285));
         m_boxes[i]->show();
-        m_list->setColumnWidth(i, std::max(px(box.width), 1));
+        setColumnWidth(i, std::max(px(box.width), 1));
     }
+    if (resized)
+        m_list->doItemsLayout();
     m_add->move(px(layout.addButtonLeft), boxTop);
     placeHelpLink();
     m_frame->setUpdatesEnabled(true);
