@@ -251,6 +251,10 @@ private Q_SLOTS:
         QTest::newRow("save as, cancelled") << "mnuSaveDictionaryAs" << "" << -1 << false;
         QTest::newRow("save (Ctrl+S)") << "Ctrl+S" << "" << -1 << false;
         QTest::newRow("undo from the toolbar") << "Toolbar_1_Undo" << "" << -1 << false;
+        // The column menu is reached by a click on a header, which must not leave the focus in
+        // the list around it.
+        QTest::newRow("rename after a header click") << "mnuRenameLanguage" << "Engels" << -2 << false;
+        QTest::newRow("remove after a header click") << "mnuDeleteLanguage" << "" << -3 << false;
         QTest::newRow("properties, closed") << "mnuProperties" << "" << -1 << false;
         QTest::newRow("options, cancelled") << "mnuOptions" << "" << -1 << false;
         QTest::newRow("menu bar reached with Alt and left") << "menu bar" << "" << -1 << false;
@@ -277,6 +281,20 @@ private Q_SLOTS:
         QApplication::processEvents();
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("ho"));
+        if (column < -1) {
+            QHeaderView *header = window->list()->horizontalHeader();
+            const int section = -column;
+            // Under a window system the press hands the focus to the list around the header
+            // (which takes none) before the header sees it; the offscreen test click does not.
+            window->list()->setFocus(Qt::MouseFocusReason);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+            QCOMPARE(Editing().chosenColumn, section);
+            Program::menu(QStringLiteral("mnuColumn"))->close();
+            MainWindow()->activateWindow();
+            QApplication::processEvents();
+            QCOMPARE(QApplication::focusWidget(), box);
+        }
         QWidget *focused = box;
         if (inList) {
             focused = window->list();

@@ -12,6 +12,9 @@ class WordBox : public QLineEdit
 public:
     WordBox(int index, QWidget *parent);
     int index() const { return m_index; }
+    // Takes the focus back after a click elsewhere only borrowed it, with the cursor and the
+    // selection the box had then.
+    void takeFocusBack();
 
 Q_SIGNALS:
     void focusEntered(int index);
@@ -25,8 +28,12 @@ protected:
     bool event(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int m_index;
+    int m_cursorAtFocusOut = 0;
+    int m_selectionStartAtFocusOut = -1;
+    int m_selectionLengthAtFocusOut = 0;
 };

@@ -148,6 +148,15 @@ void frmDictionary::buildControls()
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setGeometry(0, px(1080), px(4935), px(3375));
     m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
+    // A click on a column header lands on the header, which takes no focus, so the click gives
+    // the focus to the list around it. Which box had it is only known once the focus has moved.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (now != m_list)
+            return;
+        auto *box = qobject_cast<WordBox *>(old);
+        m_boxBeforeListPress = (m_listFocusReason == Qt::MouseFocusReason && box && isAncestorOf(box)) ? box : nullptr;
+    });
     connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmDictionary::columnClicked);
     connect(m_list, &QTableView::clicked, this, [this](const QModelIndex &index) { showEntry(index.row()); });
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -465,6 +474,9 @@ void frmDictionary::columnClicked(int column)
 {
     m_host.applyColumnCommandStates(columnCommandStates(m_model->columnCount(), m_model->isPageColumn(column)));
     Editing().chosenColumn = column;
+    if (m_boxBeforeListPress && QApplication::focusWidget() == m_list)
+        m_boxBeforeListPress->takeFocusBack();
+    m_boxBeforeListPress = nullptr;
     Divide();
     m_host.popUpMenu(DocumentHost::PopupMenu::Column, QCursor::pos());
 }
@@ -486,8 +498,13 @@ void frmDictionary::boxFocused(int box)
 
 bool frmDictionary::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list && event->type() == QEvent::FocusIn)
+    if (watched == m_list && event->type() == QEvent::FocusIn) {
+        m_listFocusReason = static_cast<QFocusEvent *>(event)->reason();
         listFocused();
+    }
+    // A press among the entries means the list: the box keeps no claim on the focus.
+    if (m_list && watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_boxBeforeListPress = nullptr;
     if (watched == m_help && event->type() == QEvent::MouseButtonRelease)
         ShowHelpTopic(QStringLiteral("woordentoevoegen.htm"));
     return QMdiSubWindow::eventFilter(watched, event);

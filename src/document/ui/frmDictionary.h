@@ -5,6 +5,7 @@
 #include "language/LanguageAware.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -100,6 +101,10 @@ private:
     bool m_trackChanges = false;
     int m_currentEntry = -1;
     KeptFocus m_busyFocus;
+    // The word box a mouse press took the focus from into the list; a press on a column header
+    // gives it back, as the header click only opens the column menu.
+    QPointer<WordBox> m_boxBeforeListPress;
+    Qt::FocusReason m_listFocusReason = Qt::OtherFocusReason;
     DictionaryModel *m_model = nullptr;
     QWidget *m_body = nullptr;
     QGroupBox *m_frame = nullptr;
