@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QMimeData>
 #include <QTimer>
 #include <QContextMenuEvent>
 
@@ -634,6 +635,26 @@ private Q_SLOTS:
         Program::trigger(QStringLiteral("mnuPaste"));
         QCOMPARE(box->text(), QStringLiteral("apple"));
         QCOMPARE(window->model()->cell(1, 1), QStringLiteral("apple"));
+    }
+
+    void droppedTextBecomesOneLine()
+    {
+        // A drop goes straight to the box, past the paste command: the word still gets one line.
+        frmDictionary *window = dictionary({"A", "B"}, fiveEntries());
+        window->selectOnly(1);
+        window->showEntry(1);
+        WordBox *box = window->wordBox(1);
+        box->setFocus();
+        box->setCursorPosition(box->text().size());
+        QMimeData data;
+        data.setText(QStringLiteral(" and\r\nmore\tthings\n"));
+        const QPointF end(box->width() - 2, box->height() / 2);
+        QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        QCOMPARE(box->text(), QStringLiteral("a2 and more things"));
+        QCOMPARE(window->model()->cell(1, 1), QStringLiteral("a2 and more things"));
     }
 
     void copyForOtherPrograms()

@@ -7,6 +7,7 @@
 #include "document/DocumentSlots.h"
 #include "document/EditingState.h"
 #include "document/EntryRowLayout.h"
+#include "document/SingleLine.h"
 #include "document/ui/DictionaryFiles.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/DocumentHost.h"
@@ -449,6 +450,17 @@ void frmDictionary::writeThrough(int box, const QString &text)
     if (m_model->entryCount() == 0 || row < 0 || row >= m_model->entryCount()
         || box >= m_model->columnCount())
         return;
+    if (SingleLine::holdsBreaks(text)) {
+        // Text that reached the box without the paste command (dropped, or the X selection
+        // pasted with the middle button) is made one line here, before it reaches the entry;
+        // setting it calls this again with the clean text.
+        WordBox *target = m_boxes[box];
+        const int cursor = target->cursorPosition();
+        const QString single = SingleLine::text(text);
+        target->setText(single);
+        target->setCursorPosition(std::min<int>(cursor, single.size()));
+        return;
+    }
     if (m_model->cell(row, box) == text)
         return;
     m_model->setCell(row, box, text);
