@@ -281,6 +281,35 @@ private Q_SLOTS:
         QCOMPARE(Twips::toPixels(Settings::DWidth.text().toDouble()), frmDictionary::usableMinimumSize().width());
     }
 
+    // Arranging the windows leaves the keyboard in the word box being typed in, also when the
+    // active window was maximised.
+    void arrangingKeepsTheFocus_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("tile horizontally") << u"mnuTileHorizantally"_s;
+        QTest::newRow("tile vertically") << u"mnuTileVertically"_s;
+        QTest::newRow("cascade") << u"mnuCascade"_s;
+        QTest::newRow("arrange icons") << u"mnuArrangeIcons"_s;
+    }
+
+    void arrangingKeepsTheFocus()
+    {
+        QFETCH(QString, command);
+        Settings::DWindowState.write(u"2"_s);
+        frmMain *main = Program::start();
+        main->show();
+        Program::trigger(u"mnuNewDictionary"_s);
+        frmDictionary *active = Program::activeDictionary();
+        QVERIFY(active->isMaximized());
+        WordBox *box = active->wordBox(2);
+        box->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), box);
+        Program::trigger(command);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
     void cancellingOneSaveQuestionStopsTheExit()
     {
         frmMain *main = Program::start();

@@ -6,6 +6,7 @@
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/EntryCommands.h"
 #include "document/ui/frmDictionary.h"
+#include "document/ui/KeptFocus.h"
 #include "document/ui/LanguageCommands.h"
 #include "document/ui/WordListFiles.h"
 #include "language/TextTables.h"
@@ -433,10 +434,19 @@ void frmMain::routeCommands()
     route(MenuEntry::ImportDictionary, onActive(ImportDictionary));
     route(MenuEntry::ExportDictionary, onActive(ExportDictionary));
     route(MenuEntry::Exit, [this] { close(); });
-    route(MenuEntry::TileHorizantally, [this] { tile(Qt::Horizontal); });
-    route(MenuEntry::TileVertically, [this] { tile(Qt::Vertical); });
-    route(MenuEntry::Cascade, [this] { cascade(); });
-    route(MenuEntry::ArrangeIcons, [this] { arrangeIcons(); });
+    // Arranging the windows takes a maximised window back to normal, which hands the focus to
+    // the first control that takes it; the box being typed in gets it back.
+    auto arranging = [this](auto arrange) {
+        return [this, arrange] {
+            const KeptFocus kept = KeptFocus::of(activeDictionary());
+            arrange();
+            kept.restore();
+        };
+    };
+    route(MenuEntry::TileHorizantally, arranging([this] { tile(Qt::Horizontal); }));
+    route(MenuEntry::TileVertically, arranging([this] { tile(Qt::Vertical); }));
+    route(MenuEntry::Cascade, arranging([this] { cascade(); }));
+    route(MenuEntry::ArrangeIcons, arranging([this] { arrangeIcons(); }));
     route(MenuEntry::Tour, [] { StartTour(); });
     route(MenuEntry::Undo, onActive(UndoLastChange));
     route(MenuEntry::Cut, onActive(CutSelection));
