@@ -179,6 +179,49 @@ private Q_SLOTS:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // The menu key in a word box offers the commands of that box's column, so languages can be
+    // renamed, removed and sorted without the mouse.
+    void columnCommandsFromAWordBox()
+    {
+        frmDictionary *window = dictionary({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+                                           {{QStringLiteral("1"), QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("c1")}});
+        struct Offer { QStringList names; QStringList enabled; };
+        auto offered = [window](int box) {
+            Offer offer;
+            QTimer::singleShot(0, [&offer] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                for (QAction *action : menu->actions()) {
+                    if (action->objectName().startsWith(QLatin1String("mnu"))) {
+                        offer.names.append(action->objectName());
+                        if (action->isEnabled())
+                            offer.enabled.append(action->objectName());
+                    }
+                }
+                menu->close();
+            });
+            WordBox *target = window->wordBox(box);
+            target->setFocus();
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(target, &key);
+            return offer;
+        };
+        const QStringList all{QStringLiteral("mnuAddLanguage"), QStringLiteral("mnuRenameLanguage"),
+                              QStringLiteral("mnuDeleteLanguage"), QStringLiteral("mnuSortAZ"), QStringLiteral("mnuSortZA")};
+        const Offer language = offered(2);
+        QCOMPARE(language.names, all);
+        QCOMPARE(language.enabled, all);
+        QCOMPARE(Editing().chosenColumn, 2);
+        const Offer page = offered(0);
+        QCOMPARE(page.enabled, (QStringList{QStringLiteral("mnuAddLanguage"), QStringLiteral("mnuSortAZ"),
+                                            QStringLiteral("mnuSortZA")}));
+
+        offered(2);
+        answerInput(QStringLiteral("Bee"));
+        Program::trigger(QStringLiteral("mnuRenameLanguage"));
+        QCOMPARE(window->model()->header(2), QStringLiteral("Bee"));
+    }
+
     void deleteAMiddleLanguageAndUndo()
     {
         frmDictionary *window = dictionary({"A", "B", "C"}, {{"1", "a1", "b1", "c1"}, {"2", "a2", "b2", "c2"}});

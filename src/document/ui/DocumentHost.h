@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QMenu;
 class QPoint;
 class frmDictionary;
 
@@ -33,6 +34,9 @@ public:
     virtual void applyEditCommandStates(const EditCommandStates &states) = 0;
     virtual void applyColumnCommandStates(const ColumnCommandStates &states) = 0;
     virtual void popUpMenu(PopupMenu menu, const QPoint &globalPosition) = 0;
+    // Appends the column commands (add, rename, delete a language; sort) to another menu, after
+    // a separator, with the states last applied to them.
+    virtual void addColumnCommands(QMenu *menu) = 0;
     // Enables the commands that need an open dictionary and shows their menus, or the reverse.
     virtual void EnableDocumentCommands(bool enabled) = 0;
     // The whole main window, menus included, while a long operation runs.

@@ -89,6 +89,7 @@ void WordBox::contextMenuEvent(QContextMenuEvent *event)
             connect(action, &QAction::triggered, this, [this] { Q_EMIT pasteRequested(m_index); });
         }
     }
+    Q_EMIT menuAboutToShow(m_index, menu);
     menu->exec(event->globalPos());
     delete menu;
 }

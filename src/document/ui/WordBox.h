@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMenu>
 
 // An entry box of a dictionary window. The Edit commands' keys (Ctrl+X, C, V, A) go to the
 // window's commands rather than the box's own clipboard handling, so pasting entries and
@@ -23,6 +24,9 @@ Q_SIGNALS:
     // A paste key or the box's own menu asked for the clipboard: the window's paste command
     // decides what goes into the box, so entries on the clipboard never land in a word.
     void pasteRequested(int index);
+    // The box's context menu is about to show (from the mouse or the menu key): the window adds
+    // the commands of the box's column to it.
+    void menuAboutToShow(int index, QMenu *menu);
 
 protected:
     bool event(QEvent *event) override;

@@ -113,6 +113,16 @@ void frmDictionary::buildControls()
             boxFocused(index);
             PasteWords(*this);
         });
+        connect(box, &WordBox::menuAboutToShow, this, [this](int index, QMenu *menu) {
+            // The column commands for the box's own column, so they can be reached from the
+            // keyboard (the menu key in a box) and not only by a click on a column header.
+            if (index >= m_model->columnCount())
+                return;
+            Editing().chosenColumn = index;
+            m_host.applyColumnCommandStates(
+                columnCommandStates(m_model->columnCount(), m_model->isPageColumn(index)));
+            m_host.addColumnCommands(menu);
+        });
         connect(box, &QLineEdit::returnPressed, this, &frmDictionary::addEntry);
         m_boxes[i] = box;
     }

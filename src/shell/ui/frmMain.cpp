@@ -573,6 +573,17 @@ void frmMain::LoadPlugIns()
     plugIns->menuAction()->setVisible(!m_plugIns.isEmpty());
 }
 
+void frmMain::addColumnCommands(QMenu *target)
+{
+    target->addSeparator();
+    target->addAction(action(MenuEntry::AddLanguage));
+    target->addAction(action(MenuEntry::RenameLanguage));
+    target->addAction(action(MenuEntry::DeleteLanguage));
+    target->addSeparator();
+    target->addAction(action(MenuEntry::SortAZ));
+    target->addAction(action(MenuEntry::SortZA));
+}
+
 void frmMain::EnableMainWindow(bool enabled)
 {
     // A disabled window drops the keyboard focus; it goes back where it was when enabled.

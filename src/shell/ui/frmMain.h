@@ -60,6 +60,7 @@ public:
     void applyEditCommandStates(const EditCommandStates &states) override;
     void applyColumnCommandStates(const ColumnCommandStates &states) override;
     void popUpMenu(PopupMenu menu, const QPoint &globalPosition) override;
+    void addColumnCommands(QMenu *menu) override;
     void EnableDocumentCommands(bool enabled) override;
     void EnableMainWindow(bool enabled) override;
     void setPanelText(int panel, const QString &text) override;
