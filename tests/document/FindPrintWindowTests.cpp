@@ -1,6 +1,7 @@
 // Find, print and properties through the real windows, offscreen; printing goes into PDF files
 // that are read back as text.
 #include "Dialogs.h"
+#include "FileSizeLimit.h"
 #include "language/InterfaceLanguage.h"
 #include "Program.h"
 #include "TestEnvironment.h"
@@ -21,6 +22,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QProcess>
@@ -30,6 +33,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -314,6 +320,47 @@ private Q_SLOTS:
         QCOMPARE(MessageBox::shown().last().icon, MessageBox::Icon::Stop);
         QVERIFY(MainWindow()->panelText(2).isEmpty());
         QVERIFY(!window->progressBar()->isVisible());
+    }
+
+    // The PDF engine does not notice a write that fails: a printout into a file the disk cuts
+    // short, or leaves empty, is found incomplete, named with the system's reason and not
+    // reported as printed.
+    void printIntoAFileTheDiskCutsShort_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("cut off") << 4096;
+    }
+
+    void printIntoAFileTheDiskCutsShort()
+    {
+        QFETCH(int, limit);
+        frmDictionary *window = openFile(findFile());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"full.pdf"_s);
+        DictionaryPrint::Result result;
+        {
+            FileSizeLimit full{rlim_t(limit)};
+            QVERIFY(full.isActive());
+            result = printInto(*window, {true, pdf});
+        }
+        QCOMPARE(result, DictionaryPrint::Result::Failed);
+        QCOMPARE(QFileInfo(pdf).size(), limit);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const auto &shown = MessageBox::shown().last();
+        QCOMPARE(shown.title, u"Error"_s);
+        QCOMPARE(shown.icon, MessageBox::Icon::Stop);
+        QVERIFY2(shown.text.startsWith(u"Wordfolio detected an unexpected error"_s), qPrintable(shown.text));
+        QVERIFY2(shown.text.contains(QDir::toNativeSeparators(pdf) + u": "_s + QString::fromLocal8Bit(strerror(EFBIG))),
+                 qPrintable(shown.text));
+        QVERIFY(MainWindow()->panelText(2).isEmpty());
+        QVERIFY(!window->progressBar()->isVisible());
+
+        // Room again: the same printout is whole and says nothing.
+        MessageBox::clearShown();
+        QCOMPARE(printInto(*window, {true, pdf}), DictionaryPrint::Result::Printed);
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(wordsOf(pdfText(pdf)).contains(u"House"_s));
     }
 
     // A file saved by someone else shows that saver; after this program saved it, the user.

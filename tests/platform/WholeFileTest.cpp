@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 
 #include "platform/WholeFile.h"
@@ -7,33 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
-// Caps the size of any file this process writes, as a full disk does: a write that reaches the cap
-// is cut short, and the next one fails with an error of the system.
 using namespace Qt::StringLiterals;
-
-class FileSizeCap
-{
-public:
-    explicit FileSizeCap(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit capped = m_old;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeCap()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit m_old{};
-};
 
 class WholeFileTest : public QObject
 {
@@ -60,7 +35,8 @@ private Q_SLOTS:
 
         WholeFileWrite written;
         {
-            FileSizeCap cap(4096);
+            FileSizeLimit limit(4096);
+            QVERIFY(limit.isActive());
             written = writeWholeFile(path, QByteArray(size, 'x'));
         }
         QVERIFY(!written.ok);

@@ -9,6 +9,7 @@
 #include "platform/ui/Printer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -69,7 +70,21 @@ private:
 
 } // namespace
 
-bool printOnto(QPrinter &printer, frmDictionary &window, const StatusText &statusText)
+namespace {
+
+// The file a failed printout went into, with the system's reason where it gave one.
+QString describeFailure(const Printer &out)
+{
+    const QString file = out.outputFile();
+    if (file.isEmpty())
+        return {};
+    const QString name = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    return out.errorString().isEmpty() ? name : name + QStringLiteral(": ") + out.errorString();
+}
+
+} // namespace
+
+bool printOnto(QPrinter &printer, frmDictionary &window, const StatusText &statusText, QString *failure)
 {
     if (statusText)
         statusText(MainTexts::active().printing);
@@ -91,6 +106,10 @@ bool printOnto(QPrinter &printer, frmDictionary &window, const StatusText &statu
         printer.setCopyCount(1);
 
     Printer out(printer);
+    const auto describe = qScopeGuard([&] {
+        if (failure && out.failed())
+            *failure = describeFailure(out);
+    });
     if (!out.begin(QStringLiteral("Courier New"), PrintLayout::FontSize))
         return false;
     const double size = PrintLayout::fittingFontSize(PrintLayout::lineLength(window.model()->columnCount()),
@@ -132,10 +151,14 @@ Result PrintDictionary(frmDictionary &window, QWidget *owner, const StatusText &
     printer.setDocName(path.isEmpty() ? window.windowTitle() : QFileInfo(path).completeBaseName());
     if (!PrintDialog::exec(printer, !selectedRows(window).isEmpty(), owner))
         return Result::Cancelled;
-    if (printOnto(printer, window, statusText))
+    QString failure;
+    if (printOnto(printer, window, statusText, &failure))
         return Result::Printed;
-    MessageBox::show(MessageTexts::active().unexpectedError, MessageTexts::active().errorTitle,
-                     MessageBox::Icon::Stop, MessageBox::Buttons::Ok, owner);
+    QString message = MessageTexts::active().unexpectedError;
+    if (!failure.isEmpty())
+        message += QStringLiteral("\n\n") + failure;
+    MessageBox::show(message, MessageTexts::active().errorTitle, MessageBox::Icon::Stop, MessageBox::Buttons::Ok,
+                     owner);
     return Result::Failed;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Printer.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -43,6 +45,33 @@ bool answerFromSeam(QPrinter &printer, bool hasSelection)
         printer.setPrintRange(QPrinter::AllPages);
     }
     return true;
+}
+
+// Whether the PDF file at path ends in its trailer; a file the disk cut short lacks it.
+bool holdsWholePdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 tail = 1024;
+    if (file.size() > tail && !file.seek(file.size() - tail))
+        return false;
+    return file.read(tail).contains("%%EOF");
+}
+
+// Why nothing more can be written to path, in the system's words: one byte is added and taken
+// away again. Empty when the byte could be written.
+QString writeFailureOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return file.errorString();
+    const qint64 size = file.size();
+    if (file.write(" ", 1) == 1) {
+        file.resize(size);
+        return {};
+    }
+    return file.errorString();
 }
 
 } // namespace
@@ -192,7 +221,29 @@ bool Printer::end()
         return false;
     if (m_painter->isActive() && !m_painter->end())
         m_failed = true;
+    if (!m_failed && !checkOutputFile())
+        m_failed = true;
     return !m_failed;
+}
+
+QString Printer::outputFile() const
+{
+    return m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName() : QString();
+}
+
+bool Printer::checkOutputFile()
+{
+    const QString path = outputFile();
+    if (path.isEmpty())
+        return true;
+    const QFileInfo info(path);
+    // A device or a pipe printed into cannot be read back.
+    if (info.exists() && !info.isFile())
+        return true;
+    if (info.isFile() && holdsWholePdf(path))
+        return true;
+    m_errorString = info.isFile() ? writeFailureOf(path) : QString();
+    return false;
 }
 
 void Printer::abort()

@@ -39,7 +39,9 @@ void clear();
 
 // Line-by-line text output onto a printer in a fixed-pitch font: lines go down the printable
 // area of the page; a new page starts when asked. Any failure of the printer (it cannot be
-// opened, a page cannot be started) is kept and reported by failed() and end().
+// opened, a page cannot be started) is kept and reported by failed() and end(). A document
+// printed into a file must be found there whole once it ends: the PDF engine does not notice
+// writes that fail, so a full disk would otherwise leave a cut-off file as a success.
 class Printer
 {
 public:
@@ -61,16 +63,22 @@ public:
     void setBold(bool bold);
     void printLine(const QString &text);
     bool newPage();
-    // Sends the document to the printer; false when anything failed on the way.
+    // Sends the document to the printer; false when anything failed on the way, including a
+    // file that did not come out whole.
     bool end();
     // Withdraws the document, where the printer allows it.
     void abort();
     bool failed() const { return m_failed; }
+    // The file printed into (empty for a printer), and why it was not written whole, when the
+    // system tells it (empty otherwise).
+    QString outputFile() const;
+    QString errorString() const { return m_errorString; }
 
     QPrinter &printer() const { return m_printer; }
 
 private:
     void applyFont();
+    bool checkOutputFile();
 
     QPrinter &m_printer;
     std::unique_ptr<QPainter> m_painter;
@@ -80,4 +88,5 @@ private:
     qreal m_charWidth = 1;
     qreal m_y = 0;
     bool m_failed = false;
+    QString m_errorString;
 };
