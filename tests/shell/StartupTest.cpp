@@ -239,6 +239,43 @@ private Q_SLOTS:
         QCOMPARE(Settings::RecentFile(2).text(), QString());
     }
 
+    // OK in the options keeps the files of this run in the menu, with the entries switched off
+    // and on again as well, and they are stored at exit.
+    void optionsKeepTheRecentFilesOfThisRun()
+    {
+        const QString a = dictionaryFile(u"a.vcb"_s);
+        const QString b = dictionaryFile(u"b.vcb"_s);
+        frmMain *main = Program::start({a});
+        FileDialog::queueFileName(b);
+        Program::trigger(u"mnuOpenDictionary"_s);
+        QCOMPARE(Program::activeDictionary()->windowTitle(), b);
+        const QStringList both = captions(main);
+        QCOMPARE(both.size(), 2);
+        QVERIFY(both.first().endsWith(u"b.vcb"_s));
+
+        const auto closeOptions = [](bool recentFiles) {
+            Dialogs::whenModal([recentFiles](QWidget *dialog) {
+                child<QCheckBox>(dialog, u"chkRecentFiles"_s)->setChecked(recentFiles);
+                child<QPushButton>(dialog, u"cmdOk"_s)->click();
+            });
+            Program::trigger(u"mnuOptions"_s);
+        };
+        closeOptions(true);
+        QCOMPARE(captions(main), both);
+        closeOptions(false);
+        QVERIFY(captions(main).isEmpty());
+        QVERIFY(!main->recentFilesSeparator()->isVisible());
+        closeOptions(true);
+        QCOMPARE(captions(main), both);
+        QVERIFY(main->recentFilesSeparator()->isVisible());
+
+        main->close();
+        QCOMPARE(Settings::RecentFile(0).text(), b);
+        QCOMPARE(Settings::RecentFile(1).text(), a);
+        main = Program::start();
+        QCOMPARE(captions(main), both);
+    }
+
     void hiddenRecentFilesAreStillKept()
     {
         const QString a = dictionaryFile(u"a.vcb"_s);

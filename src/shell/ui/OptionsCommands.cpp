@@ -106,8 +106,10 @@ void applyToWindows(frmMain &main)
     };
     step([&] { main.statusBar()->setVisible(Settings::ShowStatusbar.toInt16() != 0); });
     step([&] {
+        // The list in memory holds the files of this run, which reach the settings only at
+        // exit: the entries are rebuilt from it rather than reread from the settings.
         if (Settings::ShowRecentFiles.toInt16() != 0) {
-            LoadRecentFiles();
+            ShowRecentFiles();
             return;
         }
         for (int i = 0; i < 5; ++i) {
