@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -202,6 +203,68 @@ private Q_SLOTS:
         Program::trigger(u"mnuSaveDictionaryAs"_s);
         QVERIFY(Program::readFile(path).contains("New Word"));
         QVERIFY(!window->isChanged());
+    }
+
+    // A name typed without an extension is saved as a dictionary file, which the Open dialog
+    // shows; the replace question names that file. A name with an extension of its own is kept.
+    void saveAsCompletesATypedName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no extension") << u"test1"_s << u"test1.vcb"_s;
+        QTest::newRow("own extension") << u"words.txt"_s << u"words.txt"_s;
+        QTest::newRow("in a folder with a dot") << u"lists.2024/test1"_s << u"lists.2024/test1.vcb"_s;
+    }
+
+    void saveAsCompletesATypedName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QDir().mkpath(pathIn(u"lists.2024"_s));
+        Program::writeFile(saved, exampleFile());
+        Program::start();
+        frmDictionary *window = Program::activeDictionary();
+        window->addEntry();
+        FileDialog::queueFileName(pathIn(typed));
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        Program::trigger(u"mnuSaveDictionaryAs"_s);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text,
+                 u"%1 already exists.\r\nDo you want to replace it?"_s.arg(QFileInfo(saved).fileName()));
+        QVERIFY(Program::readFile(pathIn(saved)).contains("New Word"));
+        QCOMPARE(window->windowTitle(), pathIn(saved));
+        QVERIFY(!window->isChanged());
+        if (typed != saved)
+            QVERIFY(!QFileInfo::exists(pathIn(typed)));
+    }
+
+    // The real save dialog completes a typed name with the extension of the file type chosen,
+    // also after another type is picked.
+    void theRealSaveDialogAddsTheExtensionOfTheChosenType()
+    {
+        FileDialog::setTestMode(false);
+        const QString folder = TestEnvironment::rootPath();
+        const auto typeAndSave = [](const QString &name, int type) {
+            Dialogs::whenModal([name, type](QWidget *modal) {
+                auto *dialog = qobject_cast<QFileDialog *>(modal);
+                QVERIFY(dialog);
+                if (type > 0)
+                    dialog->selectNameFilter(dialog->nameFilters().value(type));
+                auto *box = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+                QVERIFY(box);
+                box->setText(name);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+        };
+        const QString filter = u"KVTML files (*.kvtml);;CSV files (*.csv)"_s;
+        typeAndSave(u"test1"_s, 0);
+        QCOMPARE(FileDialog::getSaveFileName(nullptr, QString(), folder, filter), folder + u"/test1.kvtml"_s);
+        int chosen = -1;
+        typeAndSave(u"test2"_s, 1);
+        QCOMPARE(FileDialog::getSaveFileName(nullptr, QString(), folder, filter, &chosen), folder + u"/test2.csv"_s);
+        QCOMPARE(chosen, 1);
+        typeAndSave(u"notes.txt"_s, 1);
+        QCOMPARE(FileDialog::getSaveFileName(nullptr, QString(), folder, filter), folder + u"/notes.txt"_s);
     }
 
     // The real file dialog is Qt's own and speaks the interface language.
