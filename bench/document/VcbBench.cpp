@@ -73,6 +73,8 @@ FlatCells flatSample()
 
 // The bound on reading: the data of the file's bytes cut at every separator and decoded by
 // table into one UTF-16 buffer with an offset per cell. No lines, entries, checks or model.
+// Each pass's result is held until the next one is made, as a dictionary holds its words while
+// the next file is read, so neither pass finds the other's memory warm.
 void BM_SplitDecodeLimit(benchmark::State &state)
 {
     const QByteArray &bytes = sampleFile();
@@ -81,6 +83,8 @@ void BM_SplitDecodeLimit(benchmark::State &state)
     const char *const sep = VcbSeparator.data();
     const size_t sepSize = size_t(VcbSeparator.size());
     size_t cells = 0;
+    std::unique_ptr<char16_t[]> heldText;
+    std::vector<quint32> heldOffsets;
     for (auto _ : state) {
         std::unique_ptr<char16_t[]> text(new char16_t[size_t(data.size())]);
         std::vector<quint32> offsets;
@@ -105,6 +109,8 @@ void BM_SplitDecodeLimit(benchmark::State &state)
         cells = offsets.size();
         benchmark::DoNotOptimize(text.get());
         benchmark::DoNotOptimize(offsets.data());
+        heldText = std::move(text);
+        heldOffsets = std::move(offsets);
     }
     if (cells != size_t(SampleDictionary::EntryCount) * (SampleDictionary::LanguageCount + 1))
         state.SkipWithError("not every cell was read");
