@@ -29,7 +29,7 @@ void TestRun::setSnapshot(const QStringList &languages, const QList<QStringList>
     m_questions.clear();
     m_wrongWords.clear();
     m_position = -1;
-    m_correct = m_wrong = 0;
+    m_correct = m_wrong = m_checked = 0;
     m_retest = false;
 }
 
@@ -65,7 +65,7 @@ TestRun::Start TestRun::start(const TestSettings &settings, const std::function<
     applyScope(settings, isSelected);
     applyOrder(settings.order);
     m_wrongWords.clear();
-    m_correct = m_wrong = 0;
+    m_correct = m_wrong = m_checked = 0;
     m_position = -1;
 
     if (m_questions.isEmpty())
@@ -166,6 +166,7 @@ bool TestRun::isAccepted(const QString &typed, const QString &word, bool matchCa
 
 void TestRun::record(bool right)
 {
+    ++m_checked;
     if (right) {
         ++m_correct;
     } else {
@@ -174,11 +175,11 @@ void TestRun::record(bool right)
     }
 }
 
-int TestRun::percentage(int correct, int asked)
+int TestRun::percentage(int correct, int checked)
 {
-    if (correct <= 0 || asked <= 0)
+    if (correct <= 0 || checked <= 0)
         return 0;
-    return int(std::floor((double(correct) / double(asked)) * 100.0));
+    return int(std::floor((double(correct) / double(checked)) * 100.0));
 }
 
 void TestRun::prepareRetest()

@@ -52,14 +52,18 @@ public:
     static QStringList GetMoreAnswers(const QString &word);
     static bool isAccepted(const QString &typed, const QString &word, bool matchCase);
 
-    // Counts the current question as right or wrong (a wrong one joins the wrong words).
+    // Counts the current question as checked and as right or wrong (a wrong one joins the
+    // wrong words).
     void record(bool right);
+    // Counts the current question as checked without marking it (the test without typing).
+    void recordUnmarked() { ++m_checked; }
     int correctCount() const { return m_correct; }
     int wrongCount() const { return m_wrong; }
-    int askedCount() const { return m_position + 1; }
+    // The questions checked so far; a question on screen counts once it is checked.
+    int checkedCount() const { return m_checked; }
     const QList<int> &wrongWords() const { return m_wrongWords; }
-    // The whole part of correct / asked * 100, computed with the division first.
-    static int percentage(int correct, int asked);
+    // The whole part of correct / checked * 100, computed with the division first.
+    static int percentage(int correct, int checked);
 
     // The wrong words become the question list of the next start.
     void prepareRetest();
@@ -84,6 +88,7 @@ private:
     int m_position = -1;
     int m_correct = 0;
     int m_wrong = 0;
+    int m_checked = 0;
     bool m_retest = false;
     bool m_startedAsRetest = false;
 };

@@ -293,7 +293,7 @@ private Q_SLOTS:
             for (const char *answer : {"hus", "boom", "fits"}) {
                 child<QLineEdit>(test, "txtWord_1")->setText(QString::fromLatin1(answer));
                 test->CheckWord();
-                if (test->run().askedCount() < 3)
+                if (test->run().checkedCount() < 3)
                     test->NextWord();
             }
             whenDialog(QStringLiteral("frmTestResults"), [&](QWidget *results) {

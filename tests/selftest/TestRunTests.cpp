@@ -223,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(!run.advance());
         QCOMPARE(run.correctCount(), 2);
         QCOMPARE(run.wrongCount(), 1);
-        QCOMPARE(run.askedCount(), 3);
+        QCOMPARE(run.checkedCount(), 3);
         QCOMPARE(TestRun::percentage(2, 3), 66);
         QCOMPARE(run.wrongWords(), QList<int>{1});
     }

@@ -67,6 +67,11 @@ QList<QStringList> houseEntries()
     return {{"1", "house", "huis"}, {"2", "tree", "boom"}, {"3", "bike", "fiets"}, {"3", "cheese", "kaas"}};
 }
 
+QList<QStringList> fiveEntries()
+{
+    return houseEntries() << QStringList{"4", "door", "deur"};
+}
+
 // Runs act on the next modal dialog with this objectName once it is showing.
 void whenDialog(const QString &name, std::function<void(QWidget *)> act)
 {
@@ -205,6 +210,63 @@ private Q_SLOTS:
         QVERIFY(!m_host->running);
         QCOMPARE(text("cmdStartStop"), QStringLiteral("S&tart"));
         QVERIFY(!child<QPushButton>(window, "cmdCheckNext")->isEnabled());
+    }
+
+    // The results count the questions that were checked, like the score of the test window; a
+    // question on screen that was never checked is no part of them.
+    void resultsCountCheckedQuestions_data()
+    {
+        QTest::addColumn<QStringList>("answers"); // each typed, checked with Enter, then Next
+        QTest::addColumn<bool>("toTheEnd");       // else Escape and Yes stop the test
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("percentages");
+        QTest::addColumn<QString>("judgement");
+        const TestResultsTextsRecord &texts = TestResultsTexts::active();
+        QTest::newRow("stopped before a check") << QStringList{} << false << "0" << "0" << "0" << "0%/0%"
+                                                << texts.judgementNothingAsked;
+        QTest::newRow("one wrong, stopped") << QStringList{"x"} << false << "1" << "0" << "1" << "0%/100%"
+                                            << texts.judgement1;
+        QTest::newRow("two right, stopped") << QStringList{"huis", "boom"} << false << "2" << "2" << "0"
+                                            << "100%/0%" << texts.judgement5;
+        QTest::newRow("all five, to the end") << QStringList{"huis", "x", "fiets", "kaas", "deur"} << true << "5"
+                                              << "4" << "1" << "80%/20%" << texts.judgement4;
+    }
+    void resultsCountCheckedQuestions()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, toTheEnd);
+        QFETCH(QString, asked);
+        frmTest *window = open(fiveEntries());
+        QTest::keyClick(window, Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(window->isTesting());
+        QLineEdit *answer = child<QLineEdit>(window, "txtWord_1");
+        QStringList seen;
+        whenDialog(QStringLiteral("frmTestResults"), [&](QWidget *results) {
+            seen << text("lblCQuestionsAsked") << text("lblPercentage");
+            for (const char *name : {"lblCQuestionsAsked", "lblCCorrect", "lblCWrong", "lblPercentageCorrect",
+                                     "lblPercentageWrong", "lblJudgement"})
+                seen << child<QLabel>(results, QLatin1String(name))->text();
+            QTest::keyClick(results, Qt::Key_Escape);
+        });
+        for (const QString &typed : std::as_const(answers)) {
+            typeAnswer(answer, typed);
+            QTest::keyClick(answer, Qt::Key_Return); // Next
+        }
+        if (!toTheEnd) {
+            QVERIFY(window->isTesting());
+            MessageBox::queueAnswer(MessageBox::Answer::Yes);
+            QTest::keyClick(answer, Qt::Key_Escape);
+        }
+        QVERIFY(!window->isTesting());
+        QFETCH(QString, right);
+        QFETCH(QString, wrong);
+        QFETCH(QString, percentages);
+        QFETCH(QString, judgement);
+        // The window's "Questions asked" and "% correct", then what the results show.
+        QCOMPARE(seen, (QStringList{asked, percentages.section('/', 0, 0), asked, right, wrong,
+                                    percentages.section('/', 0, 0), percentages.section('/', 1), judgement}));
     }
 
     void twoAskedLanguagesOfTheSameName()

@@ -679,7 +679,9 @@ void frmTest::CheckWord()
         }
     }
 
-    if (mode != AnswerMode::WithoutTyping) {
+    if (mode == AnswerMode::WithoutTyping) {
+        m_run.recordUnmarked();
+    } else {
         m_run.record(right);
         setVerdict(right);
         const QString sound = right ? m_host.soundGood() : m_host.soundWrong();
@@ -705,7 +707,7 @@ void frmTest::ShowScore()
 {
     const int correct = m_run.correctCount();
     const int wrong = m_run.wrongCount();
-    const int asked = m_run.askedCount();
+    const int asked = m_run.checkedCount();
     m_lblCCorrect->setText(QString::number(correct));
     m_lblCWrong->setText(QString::number(wrong));
     m_lblCQuestions->setText(QString::number(m_run.questionCount()));

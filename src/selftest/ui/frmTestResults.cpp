@@ -101,7 +101,7 @@ void frmTestResults::SetAPL()
 
     const int correct = m_run.correctCount();
     const int wrong = m_run.wrongCount();
-    const int asked = m_run.askedCount();
+    const int asked = m_run.checkedCount();
     const TestResultFigures figures = computeTestResults(correct, wrong, asked);
     m_lblCQuestionsAsked->setText(QString::number(asked));
     m_lblCCorrect->setText(QString::number(correct));
