@@ -522,33 +522,51 @@ private Q_SLOTS:
             choices.append(child<QRadioButton>(m_window.get(), QStringLiteral("optAnswer_%1").arg(c))->toolTip());
         QCOMPARE((QSet<QString>(choices.cbegin(), choices.cend())), (QSet<QString>{"huis", "boom", "fiets", "kaas"}));
 
-        // The first choice has the focus; the arrow keys move within the group, Space picks,
-        // Enter checks.
-        auto *first = child<QRadioButton>(m_window.get(), "optAnswer_0");
-        QCOMPARE(QApplication::focusWidget(), first);
-        QTest::keyClick(first, Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(m_window.get(), "optAnswer_1"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        QCOMPARE(QApplication::focusWidget(), first);
-        QTest::keyClick(first, Qt::Key_Space);
-        QVERIFY(first->isChecked());
-        QTest::keyClick(first, Qt::Key_Return);
+        // The first choice has the focus and is not picked. The arrow keys take the pick along
+        // with the focus, round the group, and Enter checks the choice that has both.
+        const auto choice = [this](int c) { return child<QRadioButton>(m_window.get(), QStringLiteral("optAnswer_%1").arg(c)); };
+        const auto focused = [] { return qobject_cast<QRadioButton *>(QApplication::focusWidget()); };
+        QCOMPARE(focused(), choice(0));
+        QVERIFY(!choice(0)->isChecked());
+        QTest::keyClick(focused(), Qt::Key_Up);
+        QCOMPARE(focused(), choice(3));
+        QVERIFY(choice(3)->isChecked());
+        QTest::keyClick(focused(), Qt::Key_Down);
+        QCOMPARE(focused(), choice(0));
+        QVERIFY(choice(0)->isChecked() && !choice(3)->isChecked());
         const int right = int(choices.indexOf(QStringLiteral("huis")));
-        auto *rightChoice = child<QRadioButton>(m_window.get(), QStringLiteral("optAnswer_%1").arg(right));
-        QCOMPARE(rightChoice->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-        if (right == 0) {
-            QCOMPARE(text("lblCorrectWrong"), QStringLiteral("CORRECT!"));
-        } else {
-            QCOMPARE(text("lblCorrectWrong"), QStringLiteral("WRONG!"));
-            QCOMPARE(first->palette().color(QPalette::WindowText), QColor(192, 0, 0));
-        }
-        // Next: nothing picked, and a group without a pick is wrong.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(!child<QRadioButton>(m_window.get(), "optAnswer_0")->isChecked());
-        QCOMPARE(child<QRadioButton>(m_window.get(), "optAnswer_0")->palette().color(QPalette::WindowText),
-                 QApplication::palette().color(QPalette::WindowText));
-        m_window->CheckWord();
+        for (int c = 0; c < right; ++c)
+            QTest::keyClick(focused(), Qt::Key_Down);
+        QCOMPARE(focused(), choice(right));
+        QVERIFY(choice(right)->isChecked());
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(text("lblCorrectWrong"), QStringLiteral("CORRECT!"));
+        QCOMPARE(choice(right)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+
+        // Next: nothing picked; Space picks the focused choice, and a wrong pick shows red
+        // beside the right one in green.
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(focused(), choice(0));
+        QVERIFY(!choice(0)->isChecked());
+        QCOMPARE(choice(0)->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QVERIFY(choice(0)->isChecked());
+        int rightNow = 0;
+        while (choice(rightNow)->toolTip() != QLatin1String("boom"))
+            ++rightNow;
+        const int wrongPick = (rightNow + 1) % 4;
+        for (int c = 0; c < wrongPick; ++c)
+            QTest::keyClick(focused(), Qt::Key_Down);
+        QTest::keyClick(focused(), Qt::Key_Return);
         QCOMPARE(text("lblCorrectWrong"), QStringLiteral("WRONG!"));
+        QCOMPARE(choice(wrongPick)->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+        QCOMPARE(choice(rightNow)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+
+        // A group without a pick is wrong.
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(text("lblCorrectWrong"), QStringLiteral("WRONG!"));
+        QCOMPARE(m_window->run().correctCount(), 1);
 
         // Stopping gives the choices their design texts back.
         whenDialog(QStringLiteral("frmTestResults"), [](QWidget *results) { QTest::keyClick(results, Qt::Key_Escape); });
@@ -571,6 +589,26 @@ private Q_SLOTS:
         QCOMPARE(text("lblCorrectWrong"), QStringLiteral("CORRECT!"));
         QCOMPARE(child<QRadioButton>(m_window.get(), "optAnswer_0")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
         QCOMPARE(second->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    }
+
+    // With two answer groups the arrow keys move only within the group that has the focus.
+    void arrowsStayInTheirGroup()
+    {
+        CurrentTestSettings().mode = AnswerMode::MultipleChoice;
+        m_host->selection.asked[2] = true;
+        open({{"1", "a", "b", "c"}, {"1", "d", "e", "f"}, {"1", "g", "h", "i"}, {"1", "j", "k", "l"}},
+             {"L1", "L2", "L3"});
+        m_window->StartTesting();
+        const auto choice = [this](int c) { return child<QRadioButton>(m_window.get(), QStringLiteral("optAnswer_%1").arg(c)); };
+        QTest::keyClick(choice(0), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), choice(3));
+        QTest::keyClick(choice(3), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), choice(0));
+        QTest::keyClick(choice(0), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), choice(4));
+        QTest::keyClick(choice(4), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), choice(5));
+        QVERIFY(choice(0)->isChecked() && choice(5)->isChecked());
     }
 
     void wrongWordsSavedAndRetested()

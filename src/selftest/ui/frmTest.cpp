@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -322,6 +323,7 @@ void frmTest::showMultipleLayout()
                 auto *choice = named<QRadioButton>(group.frame, QStringLiteral("optAnswer_%1").arg(groups * 4 + c));
                 choice->setText(texts.optAnswer + QLatin1Char(' ') + QString::number(c + 1));
                 group.buttons->addButton(choice, c);
+                choice->installEventFilter(this);
                 group.choices[c] = choice;
             }
             group.label->setBuddy(group.choices[0]);
@@ -483,6 +485,8 @@ void frmTest::insertIntoLastWordBox(const QString &text)
 
 bool frmTest::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && moveChoice(watched, static_cast<QKeyEvent *>(event)))
+        return true;
     if (event->type() == QEvent::FocusIn) {
         for (int k = 0; k < m_rows.size(); ++k) {
             if (m_rows.at(k).box == watched)
@@ -490,6 +494,39 @@ bool frmTest::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// The choices of a group act as one radio group: an arrow key moves the pick together with the
+// focus to the neighbouring choice, round the group, so that Enter checks the choice that has
+// the focus.
+bool frmTest::moveChoice(QObject *watched, const QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        return false;
+    }
+    for (const Group &group : std::as_const(m_groups)) {
+        const auto it = std::find(group.choices.cbegin(), group.choices.cend(), watched);
+        if (it == group.choices.cend())
+            continue;
+        const int index = int(it - group.choices.cbegin());
+        QRadioButton *next = group.choices[(index + step + TestRun::ChoiceCount) % TestRun::ChoiceCount];
+        next->setChecked(true);
+        next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void frmTest::boxFocused(int row)

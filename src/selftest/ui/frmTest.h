@@ -11,6 +11,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -97,6 +98,7 @@ private:
     void checkOrNext();
     void setVerdict(bool right);
     void boxFocused(int row);
+    bool moveChoice(QObject *watched, const QKeyEvent *event);
     bool multipleChoice() const;
 
     TestHost &m_host;
