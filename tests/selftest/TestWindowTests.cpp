@@ -498,6 +498,7 @@ private Q_SLOTS:
         QPushButton *hint = child<QPushButton>(m_window.get(), "cmdHint");
         QVERIFY(hint->isEnabled());
         hint->click();
+        QCOMPARE(QApplication::focusWidget(), m_window->answerBoxes().at(1));
         m_window->answerBoxes().at(2)->setFocus();
         hint->click();
         m_window->answerBoxes().at(0)->setFocus();
@@ -505,6 +506,34 @@ private Q_SLOTS:
         QCOMPARE(shownTexts(), (QStringList{"First two letters: hu", "Last two letters: ng", "First and last letter: h...e"}));
         QCOMPARE(MessageBox::shown().first().title, QStringLiteral("Hint"));
         QCOMPARE(text("lblCCorrect"), QStringLiteral("0"));
+    }
+
+    // After a hint the keys go back to the box it was for, with the cursor at the end: typing
+    // goes on there and Enter checks, instead of asking for the hint again.
+    void hintGivesTheKeysBackToItsBox()
+    {
+        m_host->selection.asked[2] = true;
+        frmTest *window = open({{"1", "house", "huis", "woning"}}, {"English", "Dutch", "Dutch"});
+        window->StartTesting();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QLineEdit *second = child<QLineEdit>(window, "txtWord_2");
+        QCOMPARE(QApplication::focusWidget(), second);
+        QTest::keyClicks(second, QStringLiteral("wo"));
+        QTest::keyClick(second, Qt::Key_Home);
+        RandomSource::instance().queue({0.0});
+        QTest::keyClick(second, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(window, "cmdHint"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(shownTexts(), QStringList{"First two letters: wo"});
+        QCOMPARE(QApplication::focusWidget(), second);
+        QCOMPARE(second->cursorPosition(), 2);
+        QTest::keyClicks(second, QStringLiteral("ning"));
+        QTest::keyClick(second, Qt::Key_Return);
+        QCOMPARE(second->text(), QStringLiteral("woning"));
+        QCOMPARE(second->palette().color(QPalette::Text), QColor(0, 128, 0));
+        QCOMPARE(text("cmdCheckNext"), QStringLiteral("&Next"));
+        QCOMPARE(MessageBox::shown().size(), 1);
     }
 
     void multipleChoiceByKeyboard()

@@ -840,6 +840,10 @@ void frmTest::showHint()
                                                                 : texts.hintFirstLast;
     MessageBox::show(label + QLatin1Char(' ') + TestRun::hintLetters(word, kind), QStringLiteral("Hint"),
                      MessageBox::Icon::Information, MessageBox::Buttons::Ok, this);
+    // The keys go back to the box the hint was for, ready to type on at the end of the answer.
+    QLineEdit *box = m_rows.at(row).box;
+    box->setFocus(Qt::OtherFocusReason);
+    box->end(false);
 }
 
 void frmTest::reject()
