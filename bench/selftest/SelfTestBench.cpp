@@ -6,7 +6,6 @@
 #include "document/VcbFormat.h"
 #include "document/ui/DictionaryFiles.h"
 #include "document/ui/frmDictionary.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/ui/AnswerSound.h"
 #include "platform/ui/FileDialog.h"
@@ -18,10 +17,10 @@
 #include "shell/ui/TestCommands.h"
 #include "shell/ui/frmMain.h"
 
+#include "BenchProgram.h"
+
 #include <QApplication>
 #include <QLineEdit>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -205,27 +204,5 @@ BENCHMARK(BM_SaveWrongWords)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    g_dir = &dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
-    QApplication app(argc, argv);
-    ProgramFolder::setOverride(dir.path());
-    MessageBox::setTestMode(true);
-    FileDialog::setTestMode(true);
-    AnswerSound::setTestMode(true);
-    Settings::UserName.write(QStringLiteral("bench"));
-    Settings::DWindowState.write(QStringLiteral("2"));
-    Settings::ShowTips.write(QStringLiteral("0"));
-    Settings::CheckExtension.write(QStringLiteral("0"));
-    Main({QStringLiteral("missing.vcb")});
-    MessageBox::clearShown();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DiscardMainWindow();
-    return 0;
+    return runBenchmarksInProgram(argc, argv, g_dir, [] { AnswerSound::setTestMode(true); });
 }

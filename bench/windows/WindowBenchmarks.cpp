@@ -15,24 +15,22 @@
 #include "document/ui/PrintDictionary.h"
 #include "language/TextTables.h"
 #include "platform/ui/Printer.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/frmMain.h"
 #include "shell/ui/Main.h"
 
+#include "BenchProgram.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -504,29 +502,5 @@ BENCHMARK(BM_FindNextThroughTheDialog)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // bench/windows/through-x.sh runs them through a real X server instead.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    g_dir = &dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
-    QApplication app(argc, argv);
-    ProgramFolder::setOverride(dir.path());
-    MessageBox::setTestMode(true);
-    FileDialog::setTestMode(true);
-    PrintDialog::setTestMode(true);
-    Settings::UserName.write(QStringLiteral("bench"));
-    Settings::DWindowState.write(QStringLiteral("2"));
-    Settings::CheckExtension.write(QStringLiteral("0")); // no file-type question at start-up
-    Settings::ShowTips.write(QStringLiteral("0"));
-    Main({QStringLiteral("missing.vcb")});
-    MessageBox::clearShown();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DiscardMainWindow();
-    return 0;
+    return runBenchmarksInProgram(argc, argv, g_dir, [] { PrintDialog::setTestMode(true); });
 }

@@ -34,8 +34,12 @@ bool IsFileTypeAssociated()
 
 void CheckAssociation()
 {
-    if (IsFileTypeAssociated())
-        return;
+    if (!IsFileTypeAssociated())
+        AskToAssociate();
+}
+
+void AskToAssociate()
+{
     frmAssociate dialog(QApplication::activeWindow());
     dialog.exec();
 }

@@ -7,5 +7,7 @@
 // program (start-up calls it while the setting CheckExtension is 1). AssociateFileType writes the
 // per-user registration; it is false when a file could not be written.
 void CheckAssociation();
+// The question of frmAssociate itself, for a caller that has checked already.
+void AskToAssociate();
 bool AssociateFileType();
 bool IsFileTypeAssociated();

@@ -159,7 +159,7 @@ std::unique_ptr<frmSelectFile> startWindows()
         if (splash)
             splash->hide();
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-        CheckAssociation();
+        AskToAssociate();
         QApplication::restoreOverrideCursor();
         if (splash)
             splash->show();
