@@ -321,15 +321,10 @@ void DictionaryCells::finishRows()
 void DictionaryCells::squeeze()
 {
     m_cells.shrink_to_fit();
-    if (m_capacity > m_size) {
-        if (m_size == 0) {
-            std::free(m_text);
-            m_text = nullptr;
-            m_capacity = 0;
-        } else if (auto *text = static_cast<char16_t *>(std::realloc(m_text, size_t(m_size) * sizeof(char16_t)))) {
-            m_text = text;
-            m_capacity = m_size;
-        }
+    if (m_size == 0 && m_text) {
+        std::free(m_text);
+        m_text = nullptr;
+        m_capacity = 0;
     }
 }
 

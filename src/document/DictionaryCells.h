@@ -74,7 +74,11 @@ public:
     // For readers that decode straight into the buffer: reserve room, write the characters of
     // the next cell at textEnd() (at most the room reserved), then commitCell makes them a cell.
     // Cells fill the rows in order; finishRows counts the full rows and drops a last row that
-    // did not fill up (its text being the last written), and squeeze gives back the room not used.
+    // did not fill up (its text being the last written), and squeeze gives back the cell places
+    // not used. The text room left over stays for the next edits: a reader reserves one character
+    // per byte of the file, and the part it never writes is address space, not memory. Shrinking
+    // it would hand the allocator a block of another size on every read, and then the next read
+    // of a file starts on fresh pages instead of the ones the last dictionary gave back.
     void reserve(qsizetype cells, qsizetype characters);
     qsizetype roomLeft() const { return m_capacity - m_size; }
     char16_t *textEnd() { return m_text + m_size; }
