@@ -31,6 +31,22 @@ QByteArray exampleFile(const QByteArray &firstWord = "dog")
            + kSeparator + "[EOF]\r\n";
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class FileRoutinesTests : public QObject
@@ -64,10 +80,16 @@ private Q_SLOTS:
         window->wordBox(1)->selectAll();
         QTest::keyClicks(window->wordBox(1), QStringLiteral("puppy"));
         QVERIFY(Documents().active().changed);
+        // The words on the screen do not change by saving, so the list is not painted again.
+        QApplication::processEvents();
+        PaintCounter listPaints(window->list()->viewport());
         Program::trigger(QStringLiteral("mnuSaveDictionary"));
+        QApplication::processEvents();
+        QCOMPARE(listPaints.count, 0);
         QCOMPARE(Program::readFile(path), exampleFile("puppy"));
         QVERIFY(!Documents().active().changed);
         QVERIFY(main->panelText(2).isEmpty());
+        QCOMPARE(QApplication::focusWidget(), window->wordBox(1));
 
         // The same path again is refused.
         App().PendingPath = path;

@@ -79,13 +79,12 @@ bool writeDictionary(frmDictionary &window, const QString &path)
     AppState &app = App();
     VcbWriteResult result;
     {
+        // The hourglass and "Saving..." are on the screen before the write starts. The file is
+        // made in one buffer and written in one go, without the event loop, so nothing can be
+        // clicked or typed into meanwhile and there is no progress to show: the words and the
+        // entry row stay as they are on the screen, and nothing of them is painted again.
         LongOperation busy(window.host(), MainTexts::active().saving);
-        window.setBusy(true);
-        busy.setMainWindowEnabled(false);
         result = writeVcbFile(path, app.UserName, *window.model());
-        finishProgress(&window, window.model()->entryCount());
-        busy.setMainWindowEnabled(true);
-        window.setBusy(false);
     }
     if (!result.ok) {
         showError(MessageTexts::active().saveFailed.arg(QDir::toNativeSeparators(path), result.errorString));
