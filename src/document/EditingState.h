@@ -7,7 +7,6 @@ struct EditingState {
     bool listHasFocus = false; // the word list got the focus last (else an entry box did)
     int editBoxIndex = 0;      // the entry box that got the focus last (0 is the page box)
     int chosenColumn = 0;      // the column the column commands act on
-    int lastWordBox = 0;       // the box symbols are typed into
 };
 
 EditingState &Editing();

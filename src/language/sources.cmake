@@ -4,6 +4,7 @@ target_sources(wordfolio_core PRIVATE
     language/HelpPages.cpp language/HelpPages.h
     language/InterfaceLanguage.cpp language/InterfaceLanguage.h
     language/LanguageAware.h
+    language/Mnemonics.h
     language/LoadTexts.cpp language/LoadTexts.h
     language/TextTable.h language/TextTables.h
     language/AboutTexts.cpp language/AboutTexts.h

@@ -1,5 +1,6 @@
 #include "shell/RecentFilesList.h"
 
+#include "language/Mnemonics.h"
 #include "platform/Settings.h"
 
 #include <QDir>
@@ -93,7 +94,5 @@ QString RecentFilesList::shortened(const QString &path)
 
 QString RecentFilesList::menuCaption(int n, const QString &path)
 {
-    QString shown = shortened(path);
-    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QLatin1Char('&') + QString::number(n + 1) + QStringLiteral(". ") + shown;
+    return QLatin1Char('&') + QString::number(n + 1) + QStringLiteral(". ") + Mnemonics::escaped(shortened(path));
 }

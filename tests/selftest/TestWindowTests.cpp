@@ -14,6 +14,7 @@
 #include "selftest/ui/frmTest.h"
 #include "selftest/ui/frmTestOptions.h"
 #include "selftest/ui/frmTestResults.h"
+#include "symbols/ui/SymbolKeyFilter.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -483,7 +484,7 @@ private Q_SLOTS:
         // A symbol typed into the last word box arrives as text.
         m_window->answerBoxes().at(2)->setFocus();
         QCOMPARE(m_window->lastWordBox(), 2);
-        m_window->insertIntoLastWordBox(QStringLiteral("é"));
+        SymbolKeyFilter::typeText(m_window->answerBoxes().at(m_window->lastWordBox()), QStringLiteral("é"));
         QCOMPARE(text("txtWord_2"), QStringLiteral("é"));
     }
 

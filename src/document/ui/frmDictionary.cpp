@@ -512,7 +512,6 @@ void frmDictionary::listFocused()
 
 void frmDictionary::boxFocused(int box)
 {
-    Editing().lastWordBox = box;
     Editing().listHasFocus = false;
     Editing().editBoxIndex = box;
     UpdateEditCommands(*this);

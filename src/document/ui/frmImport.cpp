@@ -1,5 +1,6 @@
 #include "document/ui/frmImport.h"
 
+#include "language/Mnemonics.h"
 #include "language/TextTables.h"
 
 #include <QCheckBox>
@@ -13,15 +14,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-QString withoutAccelerator(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
-
-} // namespace
 
 frmImport::frmImport(const QString &path, const DelimitedTable &table, QWidget *parent)
     : QDialog(parent)
@@ -93,15 +85,15 @@ void frmImport::SetAPL()
     m_file->setText(shape);
     m_file->setAccessibleName(shape);
     m_headings->setText(texts.chkHeadings);
-    m_headings->setAccessibleName(withoutAccelerator(texts.chkHeadings));
+    m_headings->setAccessibleName(Mnemonics::removed(texts.chkHeadings));
     m_pages->setText(texts.chkPages);
-    m_pages->setAccessibleName(withoutAccelerator(texts.chkPages));
+    m_pages->setAccessibleName(Mnemonics::removed(texts.chkPages));
     m_previewLabel->setText(texts.lblPreview);
-    m_preview->setAccessibleName(withoutAccelerator(texts.lblPreview).remove(QLatin1Char(':')));
+    m_preview->setAccessibleName(Mnemonics::removed(texts.lblPreview).remove(QLatin1Char(':')));
     m_ok->setText(ButtonTexts::active().ok);
-    m_ok->setAccessibleName(withoutAccelerator(ButtonTexts::active().ok));
+    m_ok->setAccessibleName(Mnemonics::removed(ButtonTexts::active().ok));
     m_cancel->setText(ButtonTexts::active().cancel);
-    m_cancel->setAccessibleName(withoutAccelerator(ButtonTexts::active().cancel));
+    m_cancel->setAccessibleName(Mnemonics::removed(ButtonTexts::active().cancel));
     updatePreview();
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/DictionaryModel.h"
 #include "document/ui/frmDictionary.h"
+#include "language/Mnemonics.h"
 #include "language/TextTables.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
@@ -20,11 +21,6 @@ namespace {
 int px(double twips)
 {
     return Twips::toPixels(twips);
-}
-
-QString withoutMnemonic(QString text)
-{
-    return text.remove(QLatin1Char('&'));
 }
 
 } // namespace
@@ -65,8 +61,8 @@ void frmSearch::SetAPL()
     m_ok->setText(texts.cmdOk);
     m_cancel->setText(ButtonTexts::active().close);
     m_text->setAccessibleName(m_label->text());
-    m_ok->setAccessibleName(withoutMnemonic(m_ok->text()));
-    m_cancel->setAccessibleName(withoutMnemonic(m_cancel->text()));
+    m_ok->setAccessibleName(Mnemonics::removed(m_ok->text()));
+    m_cancel->setAccessibleName(Mnemonics::removed(m_cancel->text()));
 
     // Laid out in twips; the buttons widen for a longer caption and the dialog with them.
     const int buttonWidth = std::max({px(1275), m_ok->sizeHint().width(), m_cancel->sizeHint().width()});

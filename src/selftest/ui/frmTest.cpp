@@ -1,7 +1,7 @@
 #include "selftest/ui/frmTest.h"
 
-#include "document/EditingState.h"
 #include "document/TestSelection.h"
+#include "language/Mnemonics.h"
 #include "language/TextTables.h"
 #include "platform/ui/AnswerSound.h"
 #include "platform/ui/MessageBox.h"
@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -35,14 +34,6 @@ namespace {
 
 const QColor Green(0, 128, 0);
 const QColor Red(192, 0, 0);
-
-template<typename T>
-T *named(QWidget *parent, const QString &name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(name);
-    return widget;
-}
 
 void setTextLook(QWidget *widget, const QColor &colour, bool bold)
 {
@@ -74,9 +65,10 @@ void setEditable(QLineEdit *box, bool editable)
     box->setPalette(palette);
 }
 
-QString plain(QString text)
+// A choice's caption before it shows a word: "Answer 1" to "Answer 4".
+QString choiceCaption(int choice)
 {
-    return text.remove(QLatin1Char('&'));
+    return TestTexts::active().optAnswer + QLatin1Char(' ') + QString::number(choice + 1);
 }
 
 } // namespace
@@ -198,8 +190,8 @@ void frmTest::SetAPL()
     m_cmdClose->setText(buttons.close);
     m_cmdHelp->setText(buttons.help);
     m_cmdHint->setAccessibleName(QStringLiteral("Hint"));
-    m_pbScore->setAccessibleName(plain(texts.lblPerCorrect).remove(QLatin1Char(':')));
-    m_pbWord->setAccessibleName(plain(texts.lblAked).remove(QLatin1Char(':')));
+    m_pbScore->setAccessibleName(Mnemonics::removed(texts.lblPerCorrect).remove(QLatin1Char(':')));
+    m_pbWord->setAccessibleName(Mnemonics::removed(texts.lblAked).remove(QLatin1Char(':')));
     m_lblCCorrect->setAccessibleName(texts.lblCorrect);
     m_lblCWrong->setAccessibleName(texts.lblWrong);
     m_lblPercentage->setAccessibleName(texts.lblPerCorrect);
@@ -208,23 +200,20 @@ void frmTest::SetAPL()
     for (int j = 0; j < m_groups.size(); ++j) {
         for (int c = 0; c < TestRun::ChoiceCount; ++c) {
             if (!m_testing)
-                m_groups[j].choices[c]->setText(texts.optAnswer + QLatin1Char(' ') + QString::number(c + 1));
+                m_groups[j].choices[c]->setText(choiceCaption(c));
         }
     }
-    const QVariant designHeight = m_fraWords->property("designHeight");
-    if (designHeight.isValid())
-        layoutWindow(designHeight.toInt());
+    if (m_wordsHeight >= 0)
+        layoutWindow(m_wordsHeight);
 }
 
 void frmTest::UnloadAll()
 {
-    for (const Row &row : std::as_const(m_rows)) {
-        delete row.label;
-        delete row.box;
-    }
-    for (const Row &row : std::as_const(m_givenRows)) {
-        delete row.label;
-        delete row.box;
+    for (const QList<Row> *rows : {&m_rows, &m_givenRows}) {
+        for (const Row &row : *rows) {
+            delete row.label;
+            delete row.box;
+        }
     }
     for (const Group &group : std::as_const(m_groups))
         delete group.frame;
@@ -247,7 +236,6 @@ void frmTest::ShowTest()
     else
         showNormalLayout();
     SetTabIndex();
-    Q_EMIT answerBoxesChanged();
 }
 
 void frmTest::showNormalLayout()
@@ -299,7 +287,6 @@ void frmTest::showMultipleLayout()
     const DialogMetrics m(this);
     const auto px = [&m](double twips) { return m.px(twips); };
     const TestSelection &selection = m_host.testSelection();
-    const TestTextsRecord &texts = TestTexts::active();
 
     int widestLabel = 0;
     int given = 0;
@@ -321,7 +308,7 @@ void frmTest::showMultipleLayout()
             group.buttons = new QButtonGroup(group.frame);
             for (int c = 0; c < TestRun::ChoiceCount; ++c) {
                 auto *choice = named<QRadioButton>(group.frame, QStringLiteral("optAnswer_%1").arg(groups * 4 + c));
-                choice->setText(texts.optAnswer + QLatin1Char(' ') + QString::number(c + 1));
+                choice->setText(choiceCaption(c));
                 group.buttons->addButton(choice, c);
                 choice->installEventFilter(this);
                 group.choices[c] = choice;
@@ -384,7 +371,7 @@ void frmTest::layoutWindow(int wordsHeight)
 {
     const DialogMetrics m(this);
     const auto px = [&m](double twips) { return m.px(twips); };
-    m_fraWords->setProperty("designHeight", wordsHeight);
+    m_wordsHeight = wordsHeight;
     const int extra = m_labelExtra;
     const int buttonHeight = std::max(px(345), m_cmdStartStop->sizeHint().height());
     const auto button = [&](QPushButton *b, int left, int top, int width) {
@@ -472,17 +459,6 @@ QList<QLineEdit *> frmTest::answerBoxes() const
     return boxes;
 }
 
-void frmTest::insertIntoLastWordBox(const QString &text)
-{
-    if (m_lastRow < 0 || m_lastRow >= m_rows.size())
-        return;
-    QLineEdit *box = m_rows.at(m_lastRow).box;
-    if (box->isReadOnly())
-        return;
-    box->setFocus();
-    box->insert(text);
-}
-
 bool frmTest::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && moveChoice(watched, static_cast<QKeyEvent *>(event)))
@@ -532,7 +508,6 @@ bool frmTest::moveChoice(QObject *watched, const QKeyEvent *event)
 void frmTest::boxFocused(int row)
 {
     m_lastRow = row;
-    Editing().lastWordBox = row;
 }
 
 void frmTest::SetTabIndex()
@@ -589,7 +564,6 @@ void frmTest::StartTesting()
 
     m_testing = true;
     m_marked = false;
-    m_retestAllowed = true;
     m_pbWord->setRange(0, m_run.questionCount());
     m_cmdStartStop->setText(texts.cmdStop);
     m_cmdCheckNext->setEnabled(true);
@@ -628,7 +602,7 @@ void frmTest::NextWord()
             clearGroup(group, false);
             const auto words = m_run.drawChoices(entry, group.language);
             for (int c = 0; c < TestRun::ChoiceCount; ++c) {
-                group.choices[c]->setText(QString(words[c]).replace(QLatin1Char('&'), QStringLiteral("&&")));
+                group.choices[c]->setText(Mnemonics::escaped(words[c]));
                 group.choices[c]->setToolTip(words[c]);
                 group.choices[c]->setAccessibleName(words[c]);
             }
@@ -664,7 +638,7 @@ void frmTest::clearGroup(Group &group, bool designTexts)
         choice->setChecked(false);
         setNormalLook(choice);
         if (designTexts) {
-            choice->setText(TestTexts::active().optAnswer + QLatin1Char(' ') + QString::number(c + 1));
+            choice->setText(choiceCaption(c));
             choice->setToolTip(QString());
             choice->setAccessibleName(QString());
         }
@@ -757,7 +731,7 @@ void frmTest::ShowScore()
 
 void frmTest::StopTesting()
 {
-    endTest(m_retestAllowed);
+    endTest(true);
 }
 
 void frmTest::endTest(bool retestAllowed)
@@ -855,16 +829,4 @@ void frmTest::reject()
         endTest(false);
     }
     QDialog::reject();
-}
-
-void frmTest::closeEvent(QCloseEvent *event)
-{
-    if (m_testing) {
-        if (!confirmStop()) {
-            event->ignore();
-            return;
-        }
-        endTest(false);
-    }
-    QDialog::closeEvent(event);
 }

@@ -48,26 +48,20 @@ public:
     bool isTesting() const { return m_testing; }
     const TestRun &run() const { return m_run; }
     TestRun &run() { return m_run; }
-    const QString &pageHeader() const { return m_pageHeader; }
 
     // The answer boxes of the current layout, in row order (a row's index is its position).
-    // They are rebuilt by ShowTest, which then emits answerBoxesChanged; a symbol typed into
-    // one should arrive as text input (QLineEdit::insert).
+    // They are rebuilt by ShowTest.
     QList<QLineEdit *> answerBoxes() const;
     // The row whose box had the focus last in this window (-1: none yet).
     int lastWordBox() const { return m_lastRow; }
-    // Types text into the box of the last row that had the focus, as if typed.
-    void insertIntoLastWordBox(const QString &text);
     QPushButton *symbolsButton() const { return m_cmdSymbols; }
 
 Q_SIGNALS:
-    void answerBoxesChanged();
     // cmdSymbols was pressed: the symbols menu belongs at the button's top-left corner.
     void symbolsMenuRequested(const QPoint &globalPosition);
 
 protected:
     void reject() override;
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -106,9 +100,9 @@ private:
     QString m_pageHeader;
     bool m_testing = false;
     bool m_marked = false;
-    bool m_retestAllowed = true;
     int m_lastRow = -1;
     int m_labelExtra = 0;
+    int m_wordsHeight = -1; // the words frame's height in twips, once laid out
 
     QScrollArea *m_scroll = nullptr;
     QWidget *m_body = nullptr;

@@ -41,14 +41,6 @@ public:
     }
 };
 
-template<typename T>
-T *named(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 } // namespace
 
 frmTestOptions::frmTestOptions(TestHost &host, const QStringList &languages, QWidget *parent)

@@ -18,13 +18,6 @@
 
 namespace {
 
-template<typename T>
-T *named(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 void colour(QLabel *label, const QColor &c)
 {
@@ -122,20 +115,16 @@ void frmTestResults::SetAPL()
     // Laid out in twips; a caption longer than its design width moves its value right.
     const DialogMetrics m(this);
     const auto px = [&m](double twips) { return m.px(twips); };
-    const auto pair = [&](QLabel *caption, QLabel *value, int left, int valueLeft, int top) {
-        caption->setGeometry(px(left), px(top), caption->sizeHint().width(), caption->sizeHint().height());
-        const int x = std::max(px(valueLeft), caption->geometry().right() + px(90));
-        value->setGeometry(x, px(top), std::max(px(900), value->sizeHint().width()), value->sizeHint().height());
-    };
-    pair(m_lblQuestions, m_lblCQuestionsAsked, 240, 1800, 360);
-    pair(m_lblCorrect, m_lblCCorrect, 240, 2400, 840);
-    pair(m_lblPerCorrect, m_lblPercentageCorrect, 240, 2400, 1200);
-    const int rightColumn = std::max(px(3600), std::max(m_lblCCorrect->geometry().right(), m_lblPercentageCorrect->geometry().right()) + px(240));
+    // left and valueLeft in pixels, top in twips.
     const auto pairAt = [&](QLabel *caption, QLabel *value, int left, int valueLeft, int top) {
         caption->setGeometry(left, px(top), caption->sizeHint().width(), caption->sizeHint().height());
         const int x = std::max(valueLeft, caption->geometry().right() + px(90));
         value->setGeometry(x, px(top), std::max(px(900), value->sizeHint().width()), value->sizeHint().height());
     };
+    pairAt(m_lblQuestions, m_lblCQuestionsAsked, px(240), px(1800), 360);
+    pairAt(m_lblCorrect, m_lblCCorrect, px(240), px(2400), 840);
+    pairAt(m_lblPerCorrect, m_lblPercentageCorrect, px(240), px(2400), 1200);
+    const int rightColumn = std::max(px(3600), std::max(m_lblCCorrect->geometry().right(), m_lblPercentageCorrect->geometry().right()) + px(240));
     pairAt(m_lblWrong, m_lblCWrong, rightColumn, rightColumn + px(1560), 840);
     pairAt(m_lblPerWrong, m_lblPercentageWrong, rightColumn, std::max(rightColumn + px(1560), m_lblCWrong->x()), 1200);
     m_lblCWrong->move(std::max(m_lblCWrong->x(), m_lblPercentageWrong->x()), m_lblCWrong->y());
@@ -195,7 +184,6 @@ void frmTestResults::testWrongWords()
     if (!m_cmdTest->isEnabled())
         return;
     m_run.prepareRetest();
-    m_closedByTest = true;
     accept();
 }
 

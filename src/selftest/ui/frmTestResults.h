@@ -39,7 +39,6 @@ private:
     TestRun &m_run;
     QString m_pageHeader;
     bool m_retestAllowed;
-    bool m_closedByTest = false;
 
     QGroupBox *m_fraResults = nullptr;
     QLabel *m_lblQuestions = nullptr;

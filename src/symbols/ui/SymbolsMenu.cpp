@@ -1,19 +1,10 @@
 #include "symbols/ui/SymbolsMenu.h"
 
+#include "language/Mnemonics.h"
 #include "symbols/SymbolTable.h"
 
 #include <QAction>
 #include <QMenu>
-
-namespace {
-
-// A caption shows "&" as itself, not as a mnemonic sign.
-QString literal(const QString &text)
-{
-    return QString(text).replace(u'&', QStringLiteral("&&"));
-}
-
-} // namespace
 
 SymbolsMenu::SymbolsMenu(QMenu *menu)
     : QObject(menu)
@@ -37,13 +28,13 @@ void SymbolsMenu::ShowSymbolsMenu()
             action->setSeparator(true);
             break;
         case SymbolsMenuEntry::Kind::Group:
-            action->setText(literal(entry.caption));
+            action->setText(Mnemonics::escaped(entry.caption));
             action->setCheckable(true);
             action->setChecked(entry.checked);
             action->setData(QStringLiteral("SymbolLanguage"));
             break;
         case SymbolsMenuEntry::Kind::Symbol:
-            action->setText(literal(entry.caption));
+            action->setText(Mnemonics::escaped(entry.caption));
             break;
         }
         connect(action, &QAction::triggered, this, [this, i] { picked(i); });
