@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const QByteArray kSeparator = "<-WF->Next<-WF->";
@@ -105,15 +107,23 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes"); // empty name: no file at all
         QTest::addColumn<QString>("message");  // empty: none
         QTest::addColumn<int>("windows");      // dictionary windows afterwards
+        QTest::addColumn<QStringList>("languages"); // of the window that stays
 
-        QTest::newRow("missing") << QByteArray() << QStringLiteral("File not found.") << 0;
+        const QString unexpected = QStringLiteral("Wordfolio detected an unexpected error");
+        const QByteArray head("[Wordfolio File]\r\n 2 \r\nx\r\n[Languages]\r\nPage\r\n");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("File not found.") << 0 << QStringList();
         QTest::newRow("not a dictionary") << QByteArray("hello\r\n")
-                                          << QStringLiteral("This is not a valid Wordfolio file.") << 0;
-        QTest::newRow("empty file") << QByteArray("") << QStringLiteral("This is not a valid Wordfolio file.") << 0;
-        QTest::newRow("version unreadable") << QByteArray("[Wordfolio File]\r\nnew\r\n") << QString() << 0;
-        QTest::newRow("ends before the data")
-            << QByteArray("[Wordfolio File]\r\n 2 \r\nx\r\n[Languages]\r\nPage\r\nA\r\nB\r\n")
-            << QStringLiteral("Wordfolio detected an unexpected error") << 1;
+                                          << QStringLiteral("This is not a valid Wordfolio file.") << 0 << QStringList();
+        QTest::newRow("empty file") << QByteArray("") << QStringLiteral("This is not a valid Wordfolio file.") << 0
+                                    << QStringList();
+        QTest::newRow("version unreadable") << QByteArray("[Wordfolio File]\r\nnew\r\n") << QString() << 0
+                                            << QStringList();
+        QTest::newRow("ends before the data") << head + "A\r\nB\r\n" << unexpected << 1 << QStringList{u"A"_s, u"B"_s};
+        // A dictionary has at least two languages, or Save would write a file nobody can open.
+        QTest::newRow("ends after one language") << head + "A\r\n" << unexpected << 1
+                                                 << QStringList{u"A"_s, u"Language2"_s};
+        QTest::newRow("ends after the page line") << head << unexpected << 1
+                                                  << QStringList{u"Language1"_s, u"Language2"_s};
     }
 
     void openFailures()
@@ -121,6 +131,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         QFETCH(int, windows);
+        QFETCH(QStringList, languages);
         QString path = QDir(TestEnvironment::rootPath()).filePath(QStringLiteral("nothing.vcb"));
         if (QTest::currentDataTag() != QByteArray("missing"))
             path = Program::writeFile(QStringLiteral("case.vcb"), bytes);
@@ -141,7 +152,7 @@ private Q_SLOTS:
             // The window stays with what was read, but without a file.
             frmDictionary *window = Program::activeDictionary();
             QCOMPARE(window->windowTitle(), path);
-            QCOMPARE(window->model()->headers().mid(1), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+            QCOMPARE(window->model()->headers().mid(1), languages);
             QVERIFY(Documents().active().path.isEmpty());
             QVERIFY(window->list()->isVisible());
         }

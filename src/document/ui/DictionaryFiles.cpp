@@ -145,9 +145,11 @@ Report readIntoNewWindow(DocumentHost &host, frmDictionary *&window)
     DocumentSlot &slot = Documents().slot(window->slot());
     slot.lastSavedBy = read.lastSavedBy;
 
-    QStringList languages = read.headers.mid(1);
-    window->model()->replaceAll(DictionaryModel::makeColumns(DictionaryTexts::active().pageHeader, languages),
-                                std::move(read.cells));
+    // A file that ends among its language lines gets the missing ones, named as in a new
+    // dictionary, so that saving it writes a file that opens again.
+    const DictionaryTextsRecord &texts = DictionaryTexts::active();
+    const QStringList languages = DictionaryModel::completedLanguages(read.headers.mid(1), texts.languageHeader);
+    window->model()->replaceAll(DictionaryModel::makeColumns(texts.pageHeader, languages), std::move(read.cells));
     finishProgress(window, window->model()->entryCount());
 
     const bool complete = read.status == VcbStatus::Ok;

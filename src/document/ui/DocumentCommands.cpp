@@ -52,8 +52,8 @@ void NewDictionaryCommand(DocumentHost &host)
     if (!window)
         return;
     const DictionaryTextsRecord &texts = DictionaryTexts::active();
-    window->model()->setColumns(DictionaryModel::makeColumns(
-        texts.pageHeader, {texts.languageHeader + QLatin1Char('1'), texts.languageHeader + QLatin1Char('2')}));
+    window->model()->setColumns(
+        DictionaryModel::makeColumns(texts.pageHeader, DictionaryModel::completedLanguages({}, texts.languageHeader)));
     window->Divide();
 }
 
