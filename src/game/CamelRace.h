@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 // The rules of the camel race betting game: the player's cash against the bank, the stake

@@ -86,6 +86,7 @@ void MessageTexts::fill()
         .fileOpenInWindow = u"This file is open in a dictionary window. Save the wrong words under another name."_s,
         .saveFailed = u"The file %1 could not be saved: %2"_s,
         .openElsewhere = u"The file %1 is open in another window. Choose another name."_s,
+        .unusableSymbol = u"This character cannot be used as a symbol. Choose another one."_s,
     };
     MessageTextsRecord dutch{
         .unexpectedError = u"Wordfolio ontdekte een ongeldige bewerking"_s,
@@ -128,6 +129,7 @@ void MessageTexts::fill()
         .fileOpenInWindow = u"Dit bestand is geopend in een woordenboekvenster. Sla de foute woorden onder een andere naam op."_s,
         .saveFailed = u"Het bestand %1 kon niet worden opgeslagen: %2"_s,
         .openElsewhere = u"Het bestand %1 is geopend in een ander venster. Kies een andere naam."_s,
+        .unusableSymbol = u"Dit teken kan niet als symbool gebruikt worden. Kies een ander teken."_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

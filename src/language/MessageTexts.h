@@ -45,9 +45,11 @@ struct MessageTextsRecord
     // Not rows either: a save that failed, and a name taken by another window.
     QString saveFailed;              // %1 the file, %2 the reason
     QString openElsewhere;           // %1 the file
+    // Not a row: the symbol editor refuses a character that cannot be stored as a symbol.
+    QString unusableSymbol;
 };
 
-class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 4>
+class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 5>
 {
 public:
     static const Fields &fields();

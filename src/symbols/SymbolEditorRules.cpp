@@ -33,11 +33,4 @@ Problem check(const QString &language, const QString &symbol, const QString &key
     return Problem::None;
 }
 
-QString unusableSymbolMessage(int language)
-{
-    return language == 1
-        ? QStringLiteral("Dit teken kan niet als symbool gebruikt worden. Kies een ander teken.")
-        : QStringLiteral("This character cannot be used as a symbol. Choose another one.");
-}
-
 } // namespace SymbolEditorRules

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/SettingValue.h"
+
 #include <QString>
 
 #include <array>
-#include <stdexcept>
 
 // A special character bound to Ctrl+L, Ctrl+key within its symbol language.
 struct Symbol {
@@ -29,10 +30,10 @@ SymbolTable &Symbols();
 QString &CurrentSymbolLanguage();
 
 // The symbol file cannot be written; at start-up this leads to the offer to repair the settings.
-class SymbolFileError : public std::runtime_error
+class SymbolFileError : public StartupFailure
 {
 public:
-    using std::runtime_error::runtime_error;
+    using StartupFailure::StartupFailure;
 };
 
 // The symbol file "symbols.sbl": in the program folder, or in the per-user data folder when the

@@ -5,7 +5,6 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -242,14 +241,6 @@ void frmCamel::endGame()
 void frmCamel::reject()
 {
     endGame();
-}
-
-void frmCamel::closeEvent(QCloseEvent *event)
-{
-    m_closed = true;
-    m_moveTimer->stop();
-    m_blinkTimer->stop();
-    QDialog::closeEvent(event);
 }
 
 std::optional<int> frmCamel::chosenCamel() const

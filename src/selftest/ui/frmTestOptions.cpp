@@ -8,7 +8,6 @@
 #include "selftest/ui/DialogMetrics.h"
 #include "selftest/ui/TestHost.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -219,9 +219,7 @@ bool Main(const QStringList &arguments)
     std::unique_ptr<frmSelectFile> startDialog;
     try {
         startDialog = startWindows();
-    } catch (const StartupFailure &) {
-        return repairOrGoOn();
-    } catch (const SymbolFileError &) {
+    } catch (const StartupFailure &) { // a setting or the symbol file
         return repairOrGoOn();
     }
 

@@ -173,7 +173,7 @@ void frmSymbols::accept()
         focus = m_txtShortcut;
         break;
     case Problem::UnusableSymbol:
-        text = SymbolEditorRules::unusableSymbolMessage(APL());
+        text = messages.unusableSymbol;
         focus = m_txtSymbol;
         break;
     case Problem::None:
