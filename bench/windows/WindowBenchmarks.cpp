@@ -461,7 +461,7 @@ void BM_PrintToPdf(benchmark::State &state)
                                                               [&moves](int value) { moves += value > 0; });
     for (auto _ : state) {
         PrintDialog::queueAnswer({true, pdf});
-        if (DictionaryPrint::PrintDictionary(*window, MainWindow(), {}) != DictionaryPrint::Result::Printed)
+        if (DictionaryPrint::PrintDictionary(*window, MainWindow()) != DictionaryPrint::Result::Printed)
             state.SkipWithError("printing failed");
     }
     QObject::disconnect(counting);
@@ -480,7 +480,7 @@ void BM_FindNextThroughTheDialog(benchmark::State &state)
     frmDictionary *window = openFull();
     const int last = window->model()->entryCount() - 1;
     window->model()->setCell(last, window->model()->columnCount() - 1, QStringLiteral("Zeldzaamheid"));
-    frmSearch dialog(MainWindow(), [] { return MainWindow()->activeDictionary(); }, {});
+    frmSearch dialog(MainWindow(), [] { return MainWindow()->activeDictionary(); });
     dialog.showDialog();
     dialog.searchBox()->setText(QStringLiteral("ZELDZAAM"));
     for (auto _ : state) {

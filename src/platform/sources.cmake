@@ -24,7 +24,6 @@ target_sources(wordfolio_ui PRIVATE
     platform/ui/ToolbarIcons.cpp platform/ui/ToolbarIcons.h
     platform/ui/Twips.cpp platform/ui/Twips.h
     platform/ui/AnswerSound.cpp platform/ui/AnswerSound.h
-)
-target_sources(wordfolio_ui PRIVATE
     platform/ui/DesktopOpener.cpp platform/ui/DesktopOpener.h
+    platform/ui/WaitCursor.h
 )

@@ -91,9 +91,7 @@ QStringList wordsOf(const QString &text)
 DictionaryPrint::Result printInto(frmDictionary &window, const PrintDialog::Answer &answer)
 {
     PrintDialog::queueAnswer(answer);
-    return DictionaryPrint::PrintDictionary(window, MainWindow(), [](const QString &text) {
-        MainWindow()->setPanelText(2, text);
-    });
+    return DictionaryPrint::PrintDictionary(window, MainWindow());
 }
 
 } // namespace
@@ -124,8 +122,7 @@ private Q_SLOTS:
         QItemSelectionModel *selection = window->list()->selectionModel();
         selection->select(window->model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
-        frmSearch dialog(main, [main] { return main->activeDictionary(); },
-                         [main](const QString &text) { main->setPanelText(2, text); });
+        frmSearch dialog(main, [main] { return main->activeDictionary(); });
         dialog.showDialog();
         QVERIFY(dialog.isVisible() && !dialog.isModal());
         QApplication::setActiveWindow(&dialog); // keys go to the dialog, not to the dictionary
@@ -245,7 +242,7 @@ private Q_SLOTS:
     void findDialogInDutch()
     {
         setInterfaceLanguage(1);
-        frmSearch dialog(nullptr, [] { return nullptr; }, {});
+        frmSearch dialog(nullptr, [] { return nullptr; });
         QCOMPARE(dialog.windowTitle(), u"Zoeken"_s);
         QCOMPARE(dialog.findChild<QPushButton *>(u"cmdOk"_s)->text(), u"&Volgend woord"_s);
         QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancel"_s)->text(), u"&Sluiten"_s);

@@ -7,7 +7,6 @@
 LongOperation::LongOperation(DocumentHost &host, const QString &statusWord, bool disableMainWindow, Show show)
     : m_host(host)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!statusWord.isEmpty())
         m_host.setPanelText(2, statusWord);
     if (disableMainWindow)
@@ -20,8 +19,6 @@ LongOperation::~LongOperation()
 {
     setMainWindowEnabled(true);
     m_host.setPanelText(2, QString());
-    if (m_cursor)
-        QApplication::restoreOverrideCursor();
 }
 
 void LongOperation::setMainWindowEnabled(bool enabled)
@@ -34,14 +31,10 @@ void LongOperation::setMainWindowEnabled(bool enabled)
 
 void LongOperation::pauseCursor()
 {
-    if (m_cursor)
-        QApplication::restoreOverrideCursor();
-    m_cursor = false;
+    m_cursor.release();
 }
 
 void LongOperation::resumeCursor()
 {
-    if (!m_cursor)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_cursor = true;
+    m_cursor.resume();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/WaitCursor.h"
+
 #include <QString>
 
 class DocumentHost;
@@ -29,6 +31,6 @@ public:
 
 private:
     DocumentHost &m_host;
-    bool m_cursor = true;
+    WaitCursor m_cursor;
     bool m_disabled = false;
 };

@@ -3,6 +3,7 @@
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
 #include "document/PrintLayout.h"
+#include "document/ui/LongOperation.h"
 #include "document/ui/frmDictionary.h"
 #include "language/TextTables.h"
 #include "platform/ui/MessageBox.h"
@@ -15,7 +16,6 @@
 #include <QItemSelectionModel>
 #include <QPrinter>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QTableView>
 
 #include <algorithm>
@@ -84,16 +84,10 @@ QString describeFailure(const Printer &out)
 
 } // namespace
 
-bool printOnto(QPrinter &printer, frmDictionary &window, const StatusText &statusText, QString *failure)
+bool printOnto(QPrinter &printer, frmDictionary &window, QString *failure)
 {
-    if (statusText)
-        statusText(MainTexts::active().printing);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([&] {
-        QApplication::restoreOverrideCursor();
-        if (statusText)
-            statusText(QString());
-    });
+    // Shown with the first step of the progress bar, which lets the windows repaint.
+    const LongOperation busy(window.host(), MainTexts::active().printing, false, LongOperation::Show::Later);
 
     const QList<int> rows = printer.printRange() == QPrinter::Selection ? selectedRows(window)
                                                                         : PrintLayout::allRows(*window.model());
@@ -144,7 +138,7 @@ bool printOnto(QPrinter &printer, frmDictionary &window, const StatusText &statu
     return out.end();
 }
 
-Result PrintDictionary(frmDictionary &window, QWidget *owner, const StatusText &statusText)
+Result PrintDictionary(frmDictionary &window, QWidget *owner)
 {
     QPrinter printer(QPrinter::HighResolution);
     const QString path = Documents().slot(window.slot()).path;
@@ -152,7 +146,7 @@ Result PrintDictionary(frmDictionary &window, QWidget *owner, const StatusText &
     if (!PrintDialog::exec(printer, !selectedRows(window).isEmpty(), owner))
         return Result::Cancelled;
     QString failure;
-    if (printOnto(printer, window, statusText, &failure))
+    if (printOnto(printer, window, &failure))
         return Result::Printed;
     QString message = MessageTexts::active().unexpectedError;
     if (!failure.isEmpty())

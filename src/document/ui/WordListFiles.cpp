@@ -14,6 +14,7 @@
 #include "language/TextTables.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WaitCursor.h"
 #include "document/AppState.h"
 
 #include <QApplication>
@@ -28,28 +29,18 @@ void showError(const QString &text, QWidget *parent)
                      parent);
 }
 
-// The busy pointer while a file is read or written.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
-
 std::optional<ImportedDictionary> readDictionary(const QString &path, ExchangeFormat format, QWidget *parent)
 {
-    std::optional<BusyPointer> busy(std::in_place);
+    WaitCursor busy;
     const ImportResult<QByteArray> bytes = readExchangeFile(path);
     if (!bytes.ok()) {
-        busy.reset();
+        busy.release();
         showError(importErrorMessage(*bytes.error, path), parent);
         return std::nullopt;
     }
     if (format == ExchangeFormat::Kvtml) {
         ImportResult<ImportedDictionary> read = parseKvtml(bytes.value);
-        busy.reset();
+        busy.release();
         if (!read.ok()) {
             showError(importErrorMessage(*read.error, path), parent);
             return std::nullopt;
@@ -58,7 +49,7 @@ std::optional<ImportedDictionary> readDictionary(const QString &path, ExchangeFo
     }
     const ImportResult<DelimitedTable> table = readDelimited(
         bytes.value, format == ExchangeFormat::Csv ? DelimitedKind::Csv : DelimitedKind::TabSeparated);
-    busy.reset();
+    busy.release();
     if (!table.ok()) {
         showError(importErrorMessage(*table.error, path), parent);
         return std::nullopt;
@@ -116,7 +107,7 @@ void ExportWordListFile(const QStringList &headers, const QList<QStringList> &en
 
     ExportResult written;
     {
-        const BusyPointer busy;
+        const WaitCursor busy;
         const QString lessonTitle = name.isEmpty() ? title : name;
         written = writeExchangeFile(path, exportBytes(format, headers, entries, lessonTitle, texts.lessonWord));
     }

@@ -13,6 +13,7 @@
 #include "document/ui/DocumentHost.h"
 #include "document/ui/EntryCommands.h"
 #include "document/ui/KeptFocus.h"
+#include "document/ui/ListFontStyle.h"
 #include "document/ui/WordBox.h"
 #include "language/TextTables.h"
 #include "language/ui/Help.h"
@@ -47,19 +48,6 @@ constexpr qsizetype MaxReselectedRuns = 500;
 int px(double twips)
 {
     return Twips::toPixels(twips);
-}
-
-QFont listFont()
-{
-    const ListFont &f = App().listFont;
-    QFont font(f.name);
-    // A size that is no number keeps the standard size rather than failing the window.
-    const float size = SettingValue::toSingle(f.size).value_or(8.0f);
-    font.setPointSizeF(size > 0 && size < 200 ? size : 8.0);
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    return font;
 }
 
 } // namespace
@@ -262,7 +250,7 @@ void frmDictionary::SetActivation()
     SetAPL();
     Documents().ActiveSlot = m_slot;
     m_list->setShowGrid(App().ShowGrid);
-    const QFont font = listFont();
+    const QFont font = toQFont(App().listFont);
     if (m_list->font() != font) {
         m_list->setFont(font);
         m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);

@@ -1,6 +1,7 @@
 #include "document/ui/frmSearch.h"
 
 #include "document/DictionaryModel.h"
+#include "document/ui/DocumentHost.h"
 #include "document/ui/frmDictionary.h"
 #include "language/Mnemonics.h"
 #include "language/TextTables.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTableView>
 
 #include <algorithm>
@@ -25,10 +25,9 @@ int px(double twips)
 
 } // namespace
 
-frmSearch::frmSearch(QWidget *owner, ActiveWindow activeWindow, StatusText statusText)
+frmSearch::frmSearch(QWidget *owner, ActiveWindow activeWindow)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_activeWindow(std::move(activeWindow))
-    , m_statusText(std::move(statusText))
 {
     setObjectName(QStringLiteral("frmSearch"));
     setModal(false);
@@ -108,15 +107,13 @@ void frmSearch::findNext()
         return;
 
     setCursor(Qt::WaitCursor);
-    if (m_statusText)
-        m_statusText(MainTexts::active().searching);
+    window->host().setPanelText(2, MainTexts::active().searching);
     m_text->setEnabled(false);
     m_ok->setEnabled(false);
     const int found = m_search.next(*window->model());
     m_text->setEnabled(true);
     m_ok->setEnabled(true);
-    if (m_statusText)
-        m_statusText(QString());
+    window->host().setPanelText(2, QString());
     unsetCursor();
 
     if (found > 0) {

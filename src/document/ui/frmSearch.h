@@ -22,9 +22,8 @@ class frmSearch : public QDialog, public LanguageAware
 
 public:
     using ActiveWindow = std::function<frmDictionary *()>;
-    using StatusText = std::function<void(const QString &)>;
 
-    frmSearch(QWidget *owner, ActiveWindow activeWindow, StatusText statusText);
+    frmSearch(QWidget *owner, ActiveWindow activeWindow);
 
     void SetAPL() override;
 
@@ -42,7 +41,6 @@ private:
     void showFound(frmDictionary &window, int row);
 
     ActiveWindow m_activeWindow;
-    StatusText m_statusText;
     FindText::Search m_search;
     QLabel *m_label = nullptr;
     QLineEdit *m_text = nullptr;

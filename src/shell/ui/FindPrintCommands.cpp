@@ -11,23 +11,12 @@
 
 namespace FindPrintCommands {
 
-namespace {
-
-void setStatus(frmMain *main, const QString &text)
-{
-    main->setPanelText(2, text);
-}
-
-} // namespace
-
 frmSearch &findDialog(frmMain &main)
 {
     if (auto *dialog = main.findChild<frmSearch *>(QString(), Qt::FindDirectChildrenOnly))
         return *dialog;
     frmMain *frame = &main;
-    return *new frmSearch(
-        frame, [frame] { return frame->activeDictionary(); },
-        [frame](const QString &text) { setStatus(frame, text); });
+    return *new frmSearch(frame, [frame] { return frame->activeDictionary(); });
 }
 
 void showFind(frmMain &main)
@@ -49,9 +38,8 @@ void findNext(frmMain &main)
 
 void print(frmMain &main)
 {
-    frmMain *frame = &main;
     if (frmDictionary *window = main.activeDictionary())
-        DictionaryPrint::PrintDictionary(*window, frame, [frame](const QString &text) { setStatus(frame, text); });
+        DictionaryPrint::PrintDictionary(*window, &main);
 }
 
 void showProperties(frmMain &main)

@@ -13,6 +13,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/SystemLanguage.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WaitCursor.h"
 #include "shell/ui/Associate.h"
 #include "shell/ui/FindPrintCommands.h"
 #include "shell/ui/HelpCommands.h"
@@ -86,23 +87,6 @@ bool &splashShown()
     return shown;
 }
 
-// The hourglass over the program while it loads, taken off again on every way out.
-class LoadingCursor
-{
-public:
-    LoadingCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~LoadingCursor() { done(); }
-    void done()
-    {
-        if (m_on)
-            QApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
-
 // Loads the interface texts, the settings, the symbols and the recent files, and shows the main
 // window behind the splash. Any failure throws and leads to the repair offer. Returns the
 // start-up dialog, loaded but not shown.
@@ -115,7 +99,7 @@ std::unique_ptr<frmSelectFile> startWindows()
         splash = std::make_unique<frmSplash>();
         splash->showNow();
     }
-    LoadingCursor loading;
+    WaitCursor loading; // while the program loads
     LoadInterfaceTexts();
     if (splash)
         splash->SetAPL();
@@ -176,7 +160,7 @@ std::unique_ptr<frmSelectFile> startWindows()
     if (picture)
         picture->SetPicture();
     splash.reset();
-    loading.done();
+    loading.release();
     // The dialogs that follow are centred on the main window, so it must have its place and size
     // on screen (maximised by the window manager, for one) before they open.
     waitUntilOnScreen(*main);

@@ -1,6 +1,7 @@
 #include "shell/ui/frmOptions.h"
 
 #include "document/AppState.h"
+#include "document/ui/ListFontStyle.h"
 #include "language/TextTables.h"
 #include "language/ui/Help.h"
 #include "platform/ProgramFolder.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/FontDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WaitCursor.h"
 #include "shell/ui/Associate.h"
 #include "shell/ui/frmMain.h"
 #include "shell/ui/frmToolbars.h"
@@ -54,29 +56,11 @@ W *make(QWidget *parent, const char *name)
     return widget;
 }
 
-QFont fontOf(const ListFont &f)
-{
-    QFont font(f.name);
-    const float size = SettingValue::toSingle(f.size).value_or(8.0f);
-    font.setPointSizeF(size > 0 && size < 200 ? size : 8.0);
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    return font;
-}
-
 // A check box of the View tab holds a number setting; anything but 0 checks it.
 bool flagOf(const SettingKey &key)
 {
     return key.toInt16() != 0;
 }
-
-class HourglassCursor
-{
-public:
-    HourglassCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourglassCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -128,7 +112,7 @@ frmOptions::frmOptions(QWidget *parent, Tab tab)
     connect(m_cancel, &QPushButton::clicked, this, &frmOptions::reject);
     connect(m_help, &QPushButton::clicked, this, &frmOptions::showHelp);
 
-    HourglassCursor busy;
+    const WaitCursor busy;
     SetAPL();
     try {
         load();
@@ -386,7 +370,7 @@ void frmOptions::relayout()
 void frmOptions::load()
 {
     const AppState &app = App();
-    m_lblFont->setFont(fontOf(app.listFont));
+    m_lblFont->setFont(toQFont(app.listFont));
 
     m_chkShowTips->setChecked(flagOf(Settings::ShowTips));
     m_chkShowSF->setChecked(flagOf(Settings::ShowSF));
@@ -459,7 +443,7 @@ void frmOptions::play(QPushButton *button, QLineEdit *box)
 
 void frmOptions::chooseFont()
 {
-    if (const std::optional<QFont> font = FontDialog::getFont(this, fontOf(App().listFont)))
+    if (const std::optional<QFont> font = FontDialog::getFont(this, toQFont(App().listFont)))
         m_lblFont->setFont(*font);
 }
 
@@ -544,7 +528,7 @@ void frmOptions::accept()
         }
     }
 
-    HourglassCursor busy;
+    const WaitCursor busy;
     setInterfaceLanguage(language);
     AppState &app = App();
     app.UserName = m_txtName->text();
