@@ -20,7 +20,6 @@ struct ListFont {
 // Created on first use and kept for the whole run.
 struct AppState {
     AppMode mode = AppMode::Starting;
-    qint16 systemDefaultLanguage = 0;
     QString UserName;
     ListFont listFont;
     bool ShowGrid = true;
@@ -31,7 +30,6 @@ struct AppState {
     QString DefaultDir;
     bool showStartDialog = true; // ShowSF read at start-up, used once the main window is up
     QString PendingPath;         // the path handed to the file routines; emptied after use
-    QString helpFile;
 };
 
 AppState &App();

@@ -114,7 +114,7 @@ private:
     int m_columns = 0;
     int m_rows = 0;
     std::vector<Place> m_cells; // m_rows * m_columns, except while a reader fills them
-    char16_t *m_text = nullptr; // malloc'ed, so reading can leave it uninitialised and shrink it in place
+    char16_t *m_text = nullptr; // malloc'ed, so reading can leave it uninitialised and growing can realloc
     qsizetype m_size = 0;       // characters written to the buffer, used or not
     qsizetype m_capacity = 0;
     qsizetype m_live = 0;       // characters that cells stand on

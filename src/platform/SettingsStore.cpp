@@ -8,8 +8,9 @@ namespace {
 
 // The store is an INI file whose values are the texts as stored. QSettings' own INI reader would
 // turn "de Vries, Anna" into a list and cut "Ann; B." at the semicolon; a value written by hand
-// must read back as written. Whole-quoted values are unescaped, which reads the files QSettings
-// wrote before and holds the texts a bare line cannot (line breaks, blanks at either end).
+// must read back as written. Whole-quoted values are unescaped, which also reads values written
+// in QSettings' own INI format and holds the texts a bare line cannot (line breaks, blanks at
+// either end).
 
 bool needsQuotes(const QString &text)
 {
@@ -209,9 +210,5 @@ void flush()
     store().sync();
 }
 
-QString fileName()
-{
-    return store().fileName();
-}
 
 } // namespace SettingsStore

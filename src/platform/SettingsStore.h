@@ -18,7 +18,5 @@ void write(const QString &section, const QString &key, const QString &text);
 void deleteAll();
 // Flushes pending writes to disk; used before the process ends at once.
 void flush();
-// The file that holds the store.
-QString fileName();
 
 } // namespace SettingsStore

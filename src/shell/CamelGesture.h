@@ -15,7 +15,6 @@ public:
     bool logoDoubleClicked();
 
     int state() const { return m_state; }
-    void reset() { m_state = 0; }
 
 private:
     int m_state = 0;

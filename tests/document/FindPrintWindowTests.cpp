@@ -306,7 +306,9 @@ private Q_SLOTS:
     void printCancelledOrFailing()
     {
         frmDictionary *window = openFile(findFile());
-        QCOMPARE(printInto(*window, {false}), DictionaryPrint::Result::Cancelled);
+        PrintDialog::Answer cancel;
+        cancel.accepted = false;
+        QCOMPARE(printInto(*window, cancel), DictionaryPrint::Result::Cancelled);
         QVERIFY(MessageBox::shown().isEmpty());
 
         QTemporaryDir dir;

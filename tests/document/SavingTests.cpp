@@ -84,7 +84,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("failing"); // false: the Save As dialog is cancelled
 
-        for (const QString way : {u"Close"_s, u"File Exit"_s, u"closing the main window"_s}) {
+        for (const QString &way : {u"Close"_s, u"File Exit"_s, u"closing the main window"_s}) {
             QTest::addRow("%s, dialog cancelled", qPrintable(way)) << way << false;
             QTest::addRow("%s, save fails", qPrintable(way)) << way << true;
         }

@@ -24,7 +24,6 @@ public:
     void fill(const DictionaryProperties &properties);
 
 private:
-    QLineEdit *valueBox(const char *name);
 
     QGroupBox *m_fileFrame = nullptr;
     QGroupBox *m_dictionaryFrame = nullptr;

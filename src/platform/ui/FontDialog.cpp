@@ -8,7 +8,6 @@ namespace {
 struct Seam {
     bool testMode = false;
     QQueue<std::optional<QFont>> fonts;
-    int requests = 0;
 };
 
 Seam &seam()
@@ -23,10 +22,8 @@ namespace FontDialog {
 
 std::optional<QFont> getFont(QWidget *parent, const QFont &initial)
 {
-    if (seam().testMode) {
-        ++seam().requests;
+    if (seam().testMode)
         return seam().fonts.isEmpty() ? std::nullopt : seam().fonts.dequeue();
-    }
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, initial, parent);
     if (!ok)
@@ -44,15 +41,9 @@ void queueFont(const std::optional<QFont> &font)
     seam().fonts.enqueue(font);
 }
 
-int requests()
-{
-    return seam().requests;
-}
-
 void clear()
 {
     seam().fonts.clear();
-    seam().requests = 0;
 }
 
 } // namespace FontDialog

@@ -56,8 +56,7 @@ public:
     // Whole characters a line holds, and lines a page holds, in the regular font.
     int charactersPerLine() const;
     int linesPerPage() const;
-    // The font the lines are printed in, and a new size for it (from the next line on).
-    QFont font() const { return m_font; }
+    // A new size for the font the lines are printed in (from the next line on).
     void setPointSize(qreal pointSize);
 
     void setBold(bool bold);
@@ -73,8 +72,6 @@ public:
     // system tells it (empty otherwise).
     QString outputFile() const;
     QString errorString() const { return m_errorString; }
-
-    QPrinter &printer() const { return m_printer; }
 
 private:
     void applyFont();

@@ -28,8 +28,10 @@ QList<FileTypeRegistry::IconImage> pngs(QImage (*draw)(int))
 bool IsFileTypeAssociated()
 {
     using namespace FileTypeRegistry;
-    return FileTypeRegistry::mimeTypeForFileName(QStringLiteral("x.vcb")) == QLatin1String(MimeType)
-           && defaultApplication(QLatin1String(MimeType)) == QLatin1String(DesktopId);
+    // The default application is one small file to read; the file-name patterns are in every
+    // package of the MIME database, so they are only looked at when the first answer is yes.
+    return defaultApplication(QLatin1String(MimeType)) == QLatin1String(DesktopId)
+           && FileTypeRegistry::mimeTypeForFileName(QStringLiteral("x.vcb")) == QLatin1String(MimeType);
 }
 
 void CheckAssociation()

@@ -149,7 +149,6 @@ std::unique_ptr<frmSelectFile> startWindows()
             splash->show();
     }
     main->LoadPlugIns();
-    app.helpFile = ProgramFolder::filePath(QStringLiteral("Help") + QString::number(APL()));
     Documents() = DocumentSlots();
     CurrentSymbolLanguage() = Symbols().count > 0 ? Symbols().rows[0].language : QString();
     main->EnableDocumentCommands(false);
@@ -196,8 +195,7 @@ bool Main(const QStringList &arguments)
 {
     AppState &app = App();
     app.mode = AppMode::Starting;
-    app.systemDefaultLanguage = SystemLanguage::defaultInterfaceLanguage();
-    setInterfaceLanguage(Settings::readApl(app.systemDefaultLanguage));
+    setInterfaceLanguage(Settings::readApl(SystemLanguage::defaultInterfaceLanguage()));
     LoadStartupTexts();
 
     std::unique_ptr<frmSelectFile> startDialog;
@@ -228,21 +226,22 @@ void setSplashShown(bool shown)
     splashShown() = shown;
 }
 
-bool OfferSettingsRepair()
+void OfferSettingsRepair()
 {
     const MessageTextsRecord &texts = MessageTexts::active();
     const MessageBox::Answer answer = MessageBox::show(texts.settingsRepair, texts.errorTitle, MessageBox::Icon::Stop,
                                                        MessageBox::Buttons::YesNo, MainWindow());
     if (answer != MessageBox::Answer::Yes)
-        return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        WriteDefaultSymbols();
-    } catch (const SymbolFileError &) {
-        // The settings are reset all the same; the next start tries the symbols again.
+        return;
+    {
+        const WaitCursor busy;
+        try {
+            WriteDefaultSymbols();
+        } catch (const SymbolFileError &) {
+            // The settings are reset all the same; the next start tries the symbols again.
+        }
+        SettingsStore::deleteAll();
     }
-    SettingsStore::deleteAll();
-    QApplication::restoreOverrideCursor();
     Process::endNow(0);
 }
 

@@ -9,9 +9,9 @@
 bool Main(const QStringList &arguments);
 
 // The failure path of start-up and of the dialogs that read settings while loading: offers to
-// reset every option and the symbols. Returns true when the user accepted; the process then
-// ends at once (see Process::setEndHandler for tests).
-bool OfferSettingsRepair();
+// reset every option and the symbols. When the user accepts, the process ends at once (see
+// Process::setEndHandler for tests); otherwise the caller goes on.
+void OfferSettingsRepair();
 
 // Start-up paints the splash window unless this is off (benchmarks time start-up without it).
 void setSplashShown(bool shown);

@@ -122,7 +122,6 @@ frmAbout::frmAbout(QWidget *parent)
     SetAPL();
     m_title->setText(ProgramInfo::productName());
     m_comments->setText(ProgramInfo::comments());
-    m_gesture.reset();
     m_ok->setFocus();
 }
 

@@ -560,7 +560,6 @@ void frmMain::LoadPlugIns()
         entry->setObjectName(QStringLiteral("mnuPlugIn_%1").arg(n));
         plugIns->addAction(entry);
         addAction(entry);
-        m_plugInEntries.append(entry);
         connect(entry, &QAction::triggered, this, [this, n] {
             const PlugIn &plugIn = m_plugIns[n];
             if (!StartPlugIn(plugIn.commandLine)) {

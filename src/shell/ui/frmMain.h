@@ -125,7 +125,6 @@ private:
     QLabel *m_panels[3] = {nullptr, nullptr, nullptr};
     QList<QAction *> m_windowListActions;
     QList<PlugIn> m_plugIns;
-    QList<QAction *> m_plugInEntries;
     QString m_dialogFileName;
     int m_windowState = 2;
     KeptFocus m_focusWhileDisabled;

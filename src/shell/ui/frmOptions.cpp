@@ -569,7 +569,6 @@ void frmOptions::accept()
     table.count = qint16(count);
 
     app.stretch = m_chkStretch->isChecked();
-    app.helpFile = ProgramFolder::filePath(QStringLiteral("Help%1").arg(APL()));
 
     Q_EMIT applied();
     QDialog::accept();

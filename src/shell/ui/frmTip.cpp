@@ -107,7 +107,7 @@ frmTip::frmTip(QWidget *parent)
     connect(m_showAtStartup, &QCheckBox::toggled, this,
             [](bool checked) { Settings::ShowTips.writeFlag(checked); });
 
-    m_fileName = TipsFile::fileName(APL());
+    const QString fileName = TipsFile::fileName(APL());
     SetAPL();
     {
         const QSignalBlocker quiet(m_showAtStartup);
@@ -117,8 +117,8 @@ frmTip::frmTip(QWidget *parent)
             OfferSettingsRepair();
         }
     }
-    if (!LoadTips(ProgramFolder::filePath(m_fileName)))
-        m_tipText->setText(TipTexts::active().tipsNotFound.arg(m_fileName));
+    if (!LoadTips(ProgramFolder::filePath(fileName)))
+        m_tipText->setText(TipTexts::active().tipsNotFound.arg(fileName));
     m_ok->setFocus();
 }
 

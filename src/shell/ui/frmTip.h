@@ -34,13 +34,11 @@ private:
 
     QStringList m_tips;
     int m_current = -1;
-    QString m_fileName;
     QLabel *m_didYouKnow = nullptr;
     QLabel *m_tipText = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_nextTip = nullptr;
     QPushButton *m_tour = nullptr;
-    QPushButton *m_help = nullptr;
     QCheckBox *m_showAtStartup = nullptr;
 };
 
