@@ -140,8 +140,8 @@ private:
                 continue;
             m_columnOfIdentifier.insert(id, int(m_languages.size()) + 1);
             if (const int number = smallNumber(id); number >= 0) {
-                if (m_columnOfNumber.size() <= number)
-                    m_columnOfNumber.resize(number + 1, 0);
+                if (m_columnOfNumber.size() <= size_t(number))
+                    m_columnOfNumber.resize(size_t(number) + 1, 0);
                 m_columnOfNumber[number] = int(m_languages.size()) + 1;
             }
             m_languages.append(name.trimmed().isEmpty() ? locale.trimmed() : name.trimmed());
@@ -167,9 +167,10 @@ private:
                     m_xml.skipCurrentElement();
                     continue;
                 }
-                const int column = columnOf(m_xml.attributes().value("id"_L1).trimmed());
-                const QString unknownId =
-                    column > 0 ? QString() : m_xml.attributes().value("id"_L1).trimmed().toString();
+                const QXmlStreamAttributes attributes = m_xml.attributes();
+                const QStringView id = attributes.value("id"_L1).trimmed();
+                const int column = columnOf(id);
+                const QString unknownId = column > 0 ? QString() : id.toString();
                 QString text;
                 while (m_xml.readNextStartElement()) {
                     if (m_xml.name() == "text"_L1)

@@ -108,16 +108,10 @@ void applyToWindows(frmMain &main)
     step([&] {
         // The list in memory holds the files of this run, which reach the settings only at
         // exit: the entries are rebuilt from it rather than reread from the settings.
-        if (Settings::ShowRecentFiles.toInt16() != 0) {
+        if (Settings::ShowRecentFiles.toInt16() != 0)
             ShowRecentFiles();
-            return;
-        }
-        for (int i = 0; i < 5; ++i) {
-            if (QAction *entry = main.recentFileEntry(i))
-                entry->setVisible(false);
-        }
-        if (QAction *bar = main.recentFilesSeparator())
-            bar->setVisible(false);
+        else
+            HideRecentFiles(main);
     });
     step([&] {
         if (frmPicture *picture = backgroundPicture(main))

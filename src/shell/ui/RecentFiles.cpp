@@ -25,16 +25,20 @@ RecentFilesList &RecentFiles()
     return list;
 }
 
+void HideRecentFiles(frmMain &main)
+{
+    for (int n = 0; n < RecentFilesList::Shown; ++n) {
+        if (QAction *action = entry(main, n))
+            action->setVisible(false);
+    }
+    if (QAction *bar = main.recentFilesSeparator())
+        bar->setVisible(false);
+}
+
 void LoadRecentFiles()
 {
-    if (frmMain *main = MainWindow()) {
-        for (int n = 0; n < RecentFilesList::Shown; ++n) {
-            if (QAction *action = entry(*main, n))
-                action->setVisible(false);
-        }
-        if (QAction *bar = main->recentFilesSeparator())
-            bar->setVisible(false);
-    }
+    if (frmMain *main = MainWindow())
+        HideRecentFiles(*main);
     RecentFiles().load();
     ShowRecentFiles();
 }

@@ -18,6 +18,8 @@ void AddRecentFile(const QString &path);
 // Drops files that no longer exist and, unless the setting ShowRecentFiles is off, rebuilds
 // the menu entries from the list.
 void ShowRecentFiles();
+// Hides the entries and their separator, as when the setting ShowRecentFiles is off.
+void HideRecentFiles(frmMain &main);
 // Opens the file of menu entry n (0 to 4).
 void OpenRecentFile(int n);
 

@@ -575,12 +575,7 @@ void frmMain::LoadPlugIns()
 void frmMain::addColumnCommands(QMenu *target)
 {
     target->addSeparator();
-    target->addAction(action(MenuEntry::AddLanguage));
-    target->addAction(action(MenuEntry::RenameLanguage));
-    target->addAction(action(MenuEntry::DeleteLanguage));
-    target->addSeparator();
-    target->addAction(action(MenuEntry::SortAZ));
-    target->addAction(action(MenuEntry::SortZA));
+    target->addActions(menu(Menu::Column)->actions());
 }
 
 void frmMain::EnableMainWindow(bool enabled)
