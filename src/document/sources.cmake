@@ -43,6 +43,7 @@ target_sources(wordfolio_ui PRIVATE
     document/ui/LanguageCommands.cpp document/ui/LanguageCommands.h
     document/ui/KeptFocus.cpp document/ui/KeptFocus.h
     document/ui/ListFontStyle.cpp document/ui/ListFontStyle.h
+    document/ui/SingleLineBox.h
     document/ui/LongOperation.cpp document/ui/LongOperation.h
     document/ui/WordBox.cpp document/ui/WordBox.h
     document/ui/frmDictionary.cpp document/ui/frmDictionary.h

@@ -12,22 +12,11 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/MessageBox.h"
 
-#include <QItemSelectionModel>
 #include <QTableView>
 
 #include <algorithm>
 
 namespace {
-
-// The selected entries from the top of the list down.
-QList<int> selectedRows(const frmDictionary *window)
-{
-    QList<int> rows;
-    for (const QModelIndex &index : window->list()->selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
 
 WordBox *focusedBox(const frmDictionary *window)
 {
@@ -51,7 +40,7 @@ void DeleteSelectedEntries(frmDictionary &target)
         return;
     {
         LongOperation working(window->host());
-        const QList<int> rows = selectedRows(window);
+        const QList<int> rows = window->selectedRows();
         window->changeInBulk([window, &rows](DictionaryModel &entries) -> std::optional<UndoRecord> {
             QList<RemovedEntry> removed = entries.removeEntries(rows);
             window->setCurrentEntry(entries.entryCount() - 1);
@@ -134,7 +123,7 @@ QString copiedText(frmDictionary *window, Encode encode, Refuse refuse)
         WordBox *box = focusedBox(window);
         return box ? box->selectedText() : QString();
     }
-    const QList<int> rows = selectedRows(window);
+    const QList<int> rows = window->selectedRows();
     const DictionaryModel *model = window->model();
     if (refuse(qint64(rows.size()) * model->columnCount()))
         return {};

@@ -24,16 +24,6 @@ namespace DictionaryPrint {
 
 namespace {
 
-// The selected entries in list order.
-QList<int> selectedRows(frmDictionary &window)
-{
-    QList<int> rows;
-    for (const QModelIndex &index : window.list()->selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
 // Progress while pages are made: the bar and a repaint at most every 30 ms, so a long printout
 // costs no time for drawing its own progress.
 class Progress
@@ -89,7 +79,7 @@ bool printOnto(QPrinter &printer, frmDictionary &window, QString *failure)
     // Shown with the first step of the progress bar, which lets the windows repaint.
     const LongOperation busy(window.host(), MainTexts::active().printing, false, LongOperation::Show::Later);
 
-    const QList<int> rows = printer.printRange() == QPrinter::Selection ? selectedRows(window)
+    const QList<int> rows = printer.printRange() == QPrinter::Selection ? window.selectedRows()
                                                                         : PrintLayout::allRows(*window.model());
     // A printer that makes copies itself gets the count; otherwise (a PDF file) the copies
     // follow each other in the one document, each from a new page.
@@ -143,7 +133,7 @@ Result PrintDictionary(frmDictionary &window, QWidget *owner)
     QPrinter printer(QPrinter::HighResolution);
     const QString path = Documents().slot(window.slot()).path;
     printer.setDocName(path.isEmpty() ? window.windowTitle() : QFileInfo(path).completeBaseName());
-    if (!PrintDialog::exec(printer, !selectedRows(window).isEmpty(), owner))
+    if (!PrintDialog::exec(printer, window.list()->selectionModel()->hasSelection(), owner))
         return Result::Cancelled;
     QString failure;
     if (printOnto(printer, window, &failure))

@@ -7,13 +7,13 @@
 #include "document/DocumentSlots.h"
 #include "document/EditingState.h"
 #include "document/EntryRowLayout.h"
-#include "document/SingleLine.h"
 #include "document/ui/DictionaryFiles.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/DocumentHost.h"
 #include "document/ui/EntryCommands.h"
 #include "document/ui/KeptFocus.h"
 #include "document/ui/ListFontStyle.h"
+#include "document/ui/SingleLineBox.h"
 #include "document/ui/WordBox.h"
 #include "language/TextTables.h"
 #include "language/ui/Help.h"
@@ -317,6 +317,15 @@ void frmDictionary::placeHelpLink()
     m_help->setGeometry(m_body->width() - helpWidth - px(100), px(600), helpWidth, px(255));
 }
 
+QList<int> frmDictionary::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_list->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 int frmDictionary::selectedEntry() const
 {
     const QModelIndex current = m_list->selectionModel()->currentIndex();
@@ -448,17 +457,10 @@ void frmDictionary::writeThrough(int box, const QString &text)
     if (m_model->entryCount() == 0 || row < 0 || row >= m_model->entryCount()
         || box >= m_model->columnCount())
         return;
-    if (SingleLine::holdsBreaks(text)) {
-        // Text that reached the box without the paste command (dropped, or the X selection
-        // pasted with the middle button) is made one line here, before it reaches the entry;
-        // setting it calls this again with the clean text.
-        WordBox *target = m_boxes[box];
-        const int cursor = target->cursorPosition();
-        const QString single = SingleLine::text(text);
-        target->setText(single);
-        target->setCursorPosition(std::min<int>(cursor, single.size()));
+    // Text that reached the box without the paste command (dropped, or the X selection pasted
+    // with the middle button) is made one line before it reaches the entry.
+    if (SingleLine::flattenInBox(m_boxes[box], text))
         return;
-    }
     if (m_model->cell(row, box) == text)
         return;
     m_model->setCell(row, box, text);

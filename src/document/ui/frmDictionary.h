@@ -67,6 +67,8 @@ public:
     void setCurrentEntry(int row);
     // The entry the list reports as selected (its focus row, when that row is selected); -1: none.
     int selectedEntry() const;
+    // Every selected entry, from the top of the list down.
+    QList<int> selectedRows() const;
     void selectOnly(int row);
 
     // The busy display: entry row and list hidden while a long operation fills or writes them.

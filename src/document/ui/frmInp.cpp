@@ -1,7 +1,7 @@
 #include "document/ui/frmInp.h"
 
-#include "document/SingleLine.h"
 #include "document/ui/KeptFocus.h"
+#include "document/ui/SingleLineBox.h"
 #include "language/TextTables.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
@@ -58,14 +58,8 @@ frmInp::frmInp(bool cancelAllowed, const QString &title, const QString &prompt, 
 
     // The answer is one line: a pasted line break or tab becomes a blank at once, so what is
     // seen is what is returned.
-    connect(m_text, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (!SingleLine::holdsBreaks(text))
-            return;
-        const int cursor = m_text->cursorPosition();
-        const QString single = SingleLine::text(text);
-        m_text->setText(single);
-        m_text->setCursorPosition(std::min(cursor, int(single.size())));
-    });
+    connect(m_text, &QLineEdit::textChanged, this,
+            [this](const QString &text) { SingleLine::flattenInBox(m_text, text); });
     connect(m_ok, &QPushButton::clicked, this, &frmInp::confirm);
     connect(m_cancel, &QPushButton::clicked, this, &frmInp::reject);
     SetAPL();

@@ -2,6 +2,7 @@
 
 #include "document/DocumentSlots.h"
 #include "document/ui/frmDictionary.h"
+#include "language/Mnemonics.h"
 #include "language/TextTables.h"
 #include "platform/ui/Twips.h"
 
@@ -103,7 +104,7 @@ void frmProperties::SetAPL()
         m_values[i]->setAccessibleName(QString(*labels[i]).remove(QLatin1Char(':')));
     }
     m_close->setText(texts.cmdClose);
-    m_close->setAccessibleName(QString(texts.cmdClose).remove(QLatin1Char('&')));
+    m_close->setAccessibleName(Mnemonics::removed(texts.cmdClose));
 
     // The count boxes stand right of their labels: past the longer label when it needs room.
     const int countLeft = std::max({px(1680), m_labels[WordCount]->x() + m_labels[WordCount]->width() + px(120),

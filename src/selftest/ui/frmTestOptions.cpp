@@ -1,6 +1,7 @@
 #include "selftest/ui/frmTestOptions.h"
 
 #include "document/TestSelection.h"
+#include "language/Mnemonics.h"
 #include "language/TextTables.h"
 #include "platform/ui/MessageBox.h"
 #include "selftest/TestPages.h"
@@ -193,10 +194,10 @@ void frmTestOptions::SetAPL()
     m_lstLanguages->setAccessibleName(texts.fraLanguages);
     m_lstGiven->setAccessibleName(QString(texts.lblGiven).remove(QLatin1Char(':')));
     m_lstAsked->setAccessibleName(QString(texts.lblAsked).remove(QLatin1Char(':')));
-    m_txtPages->setAccessibleName(QString(texts.optPages).remove(QLatin1Char('&')));
-    m_cmdGivenBack->setAccessibleName(QString(texts.cmdBack).remove(QLatin1Char('&')) + QStringLiteral(" (")
+    m_txtPages->setAccessibleName(Mnemonics::removed(texts.optPages));
+    m_cmdGivenBack->setAccessibleName(Mnemonics::removed(texts.cmdBack) + QStringLiteral(" (")
                                       + QString(texts.lblGiven).remove(QLatin1Char(':')) + QStringLiteral(")"));
-    m_cmdAskedBack->setAccessibleName(QString(texts.cmdBack).remove(QLatin1Char('&')) + QStringLiteral(" (")
+    m_cmdAskedBack->setAccessibleName(Mnemonics::removed(texts.cmdBack) + QStringLiteral(" (")
                                       + QString(texts.lblAsked).remove(QLatin1Char(':')) + QStringLiteral(")"));
 
     // A lower frame whose captions do not fit grows to the right, pushing the sequence frame and,

@@ -2,6 +2,7 @@
 
 #include "language/AssociateTexts.h"
 #include "language/ButtonTexts.h"
+#include "language/Mnemonics.h"
 #include "platform/Settings.h"
 #include "platform/ui/Twips.h"
 #include "shell/ui/Associate.h"
@@ -69,9 +70,9 @@ void frmAssociate::SetAPL()
     m_yes->setText(ButtonTexts::active().yes);
     m_no->setText(ButtonTexts::active().no);
     m_text->setAccessibleName(m_text->text());
-    m_dontAsk->setAccessibleName(m_dontAsk->text().remove(QLatin1Char('&')));
-    m_yes->setAccessibleName(m_yes->text().remove(QLatin1Char('&')));
-    m_no->setAccessibleName(m_no->text().remove(QLatin1Char('&')));
+    m_dontAsk->setAccessibleName(Mnemonics::removed(m_dontAsk->text()));
+    m_yes->setAccessibleName(Mnemonics::removed(m_yes->text()));
+    m_no->setAccessibleName(Mnemonics::removed(m_no->text()));
 }
 
 void frmAssociate::yes()

@@ -2,6 +2,7 @@
 
 #include "document/AppState.h"
 #include "document/ui/ListFontStyle.h"
+#include "language/Mnemonics.h"
 #include "language/TextTables.h"
 #include "language/ui/Help.h"
 #include "platform/ProgramFolder.h"
@@ -289,7 +290,7 @@ void frmOptions::SetAPL()
     m_lblFont->setAccessibleName(t.lblFont);
     m_cmdAssociate->setText(t.cmdAssociate);
     m_chkPicture->setText(t.chkPicture);
-    m_txtPicturePath->setAccessibleName(QString(t.chkPicture).remove(u'&'));
+    m_txtPicturePath->setAccessibleName(Mnemonics::removed(t.chkPicture));
     m_chkStretch->setText(t.chkStretch);
     m_lblUsername->setText(t.lblUsername);
     m_lblUsername->adjustSize();
@@ -297,8 +298,8 @@ void frmOptions::SetAPL()
     m_txtName->setAccessibleName(t.lblUsername);
     m_chkGood->setText(t.chkGood);
     m_chkWrong->setText(t.chkWrong);
-    const QString good = QString(t.chkGood).remove(u'&');
-    const QString wrong = QString(t.chkWrong).remove(u'&');
+    const QString good = Mnemonics::removed(t.chkGood);
+    const QString wrong = Mnemonics::removed(t.chkWrong);
     m_txtGood->setAccessibleName(good);
     m_txtWrong->setAccessibleName(wrong);
     for (QPushButton *browse : {m_cmdBrowsePicture, m_cmdBrowseGood, m_cmdBrowseWrong})

@@ -3,6 +3,7 @@
 #include "document/AppState.h"
 #include "document/ui/DictionaryFiles.h"
 #include "document/ui/DocumentCommands.h"
+#include "language/Mnemonics.h"
 #include "language/TextTables.h"
 #include "language/ui/Help.h"
 #include "platform/Settings.h"
@@ -152,7 +153,7 @@ void frmSelectFile::SetAPL()
     m_new->setText(texts.optNewDictionary);
     m_open->setText(texts.optOpenDictionary);
     m_recentOption->setText(texts.optRecentFile);
-    m_recentList->setAccessibleName(QString(texts.optRecentFile).remove(QLatin1Char('&')));
+    m_recentList->setAccessibleName(Mnemonics::removed(texts.optRecentFile));
     m_show->setText(texts.chkShow);
     m_ok->setText(buttons.ok);
     m_options->setText(buttons.options);
