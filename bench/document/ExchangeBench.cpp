@@ -6,6 +6,7 @@
 #include "document/DictionaryModel.h"
 #include "document/ExchangeFiles.h"
 #include "document/KvtmlFormat.h"
+#include "platform/WholeFile.h"
 
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -19,7 +20,7 @@ QString writeSample(const QTemporaryDir &dir, ExchangeFormat format, const QStri
     const QString path = dir.filePath(name);
     const QByteArray bytes = exportBytes(format, SampleDictionary::headers(languages), SampleDictionary::entries(languages),
                                          QStringLiteral("sample"), QStringLiteral("Page"));
-    return writeExchangeFile(path, bytes).ok ? path : QString();
+    return writeWholeFile(path, bytes).ok ? path : QString();
 }
 
 void intoModel(DictionaryModel &model, ImportedDictionary dictionary)
@@ -104,7 +105,7 @@ void BM_Export(benchmark::State &state, ExchangeFormat format)
         const QByteArray bytes = exportBytes(format, model.headers(), model.entries(), QStringLiteral("sample"),
                                              QStringLiteral("Page"));
         size = bytes.size();
-        if (!writeExchangeFile(path, bytes).ok) {
+        if (!writeWholeFile(path, bytes).ok) {
             state.SkipWithError("write failed");
             break;
         }

@@ -1,5 +1,7 @@
 #include "document/CommandStates.h"
 
+#include "document/DictionaryModel.h"
+
 EditCommandStates editCommandStates(int entries, int columns, bool hasUndo, bool listFocus)
 {
     EditCommandStates states;
@@ -13,7 +15,7 @@ EditCommandStates editCommandStates(int entries, int columns, bool hasUndo, bool
     states.copySpecial = listFocus && hasEntries;
     states.cut = !listFocus || hasEntries;
     states.copy = states.cut;
-    states.addLanguage = columns <= 10;
+    states.addLanguage = columns < DictionaryModel::MaxColumns;
     states.symbols = !listFocus;
     return states;
 }
@@ -21,9 +23,9 @@ EditCommandStates editCommandStates(int entries, int columns, bool hasUndo, bool
 ColumnCommandStates columnCommandStates(int columnCount, bool pageColumn)
 {
     ColumnCommandStates states;
-    states.addLanguage = columnCount <= 10;
+    states.addLanguage = columnCount < DictionaryModel::MaxColumns;
     states.renameLanguage = !pageColumn;
-    states.deleteLanguage = !pageColumn && columnCount >= 4;
+    states.deleteLanguage = !pageColumn && columnCount > DictionaryModel::MinColumns;
     states.sortAZ = true;
     states.sortZA = true;
     return states;

@@ -2,7 +2,6 @@
 
 #include "document/DelimitedFormat.h"
 #include "document/KvtmlFormat.h"
-#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -51,10 +50,4 @@ QByteArray exportBytes(ExchangeFormat format, const QStringList &headers, const 
         break;
     }
     return {};
-}
-
-ExportResult writeExchangeFile(const QString &path, const QByteArray &bytes)
-{
-    const WholeFileWrite written = writeWholeFile(path, bytes);
-    return {written.ok, written.errorString};
 }

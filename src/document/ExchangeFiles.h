@@ -20,11 +20,4 @@ ImportResult<QByteArray> readExchangeFile(const QString &path);
 // page), CSV with commas and a byte-order mark, or tab-separated UTF-8 text. None gives nothing.
 QByteArray exportBytes(ExchangeFormat format, const QStringList &headers, const QList<QStringList> &entries,
                        const QString &title, const QString &lessonWord);
-
-struct ExportResult {
-    bool ok = false;
-    QString errorString;
-};
-
-// Written through QSaveFile: an existing file stays whole unless the new one was written entirely.
-ExportResult writeExchangeFile(const QString &path, const QByteArray &bytes);
+// An exported file is written with writeWholeFile (platform/WholeFile.h).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/DictionaryModel.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,4 +66,4 @@ struct ImportResult {
 void nameLanguages(ImportedDictionary &dictionary, const QString &languageWord);
 
 // The limit on languages in a dictionary: a column beyond it is dropped on import.
-inline constexpr int MaxImportedLanguages = 10;
+inline constexpr int MaxImportedLanguages = DictionaryModel::MaxColumns - 1;

@@ -12,6 +12,7 @@
 #include "document/ui/frmDictionary.h"
 #include "document/ui/frmImport.h"
 #include "language/TextTables.h"
+#include "platform/WholeFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -105,11 +106,11 @@ void ExportWordListFile(const QStringList &headers, const QList<QStringList> &en
         return;
     App().DefaultDir = path;
 
-    ExportResult written;
+    WholeFileWrite written;
     {
         const WaitCursor busy;
         const QString lessonTitle = name.isEmpty() ? title : name;
-        written = writeExchangeFile(path, exportBytes(format, headers, entries, lessonTitle, texts.lessonWord));
+        written = writeWholeFile(path, exportBytes(format, headers, entries, lessonTitle, texts.lessonWord));
     }
     if (!written.ok)
         showError(texts.exportFailed.arg(QFileInfo(path).fileName(), written.errorString), parent);
