@@ -45,10 +45,7 @@ namespace {
 
 constexpr qsizetype MaxReselectedRuns = 500;
 
-int px(double twips)
-{
-    return Twips::toPixels(twips);
-}
+using Twips::px;
 
 } // namespace
 

@@ -12,14 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-int px(double twips)
-{
-    return Twips::toPixels(twips);
-}
-
-} // namespace
+using Twips::px;
 
 frmInp::frmInp(bool cancelAllowed, const QString &title, const QString &prompt, const QString &initial,
                QWidget *parent)

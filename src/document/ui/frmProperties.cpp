@@ -16,10 +16,7 @@
 
 namespace {
 
-int px(double twips)
-{
-    return Twips::toPixels(twips);
-}
+using Twips::px;
 
 enum Value { FileName, FilePath, WordCount, LanguageCount, LastSaved };
 

@@ -16,14 +16,7 @@
 
 #include <algorithm>
 
-namespace {
-
-int px(double twips)
-{
-    return Twips::toPixels(twips);
-}
-
-} // namespace
+using Twips::px;
 
 frmSearch::frmSearch(QWidget *owner, ActiveWindow activeWindow)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)

@@ -9,5 +9,10 @@ namespace Twips {
 double logicalDpi();
 int toPixels(double twips);
 double fromPixels(int pixels);
+// The layouts' shorthand for toPixels.
+inline int px(double twips)
+{
+    return toPixels(twips);
+}
 
 } // namespace Twips

@@ -17,10 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-int px(double twips)
-{
-    return Twips::toPixels(twips);
-}
+using Twips::px;
 
 std::function<void(QWidget *)> &gameOpener()
 {

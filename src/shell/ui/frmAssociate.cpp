@@ -12,14 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-int px(double twips)
-{
-    return Twips::toPixels(twips);
-}
-
-} // namespace
+using Twips::px;
 
 frmAssociate::frmAssociate(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint

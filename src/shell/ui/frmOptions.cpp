@@ -38,10 +38,7 @@
 
 namespace {
 
-int px(double twips)
-{
-    return Twips::toPixels(twips);
-}
+using Twips::px;
 
 // Frames of the six tabs, with their heights in twips.
 constexpr int kFrameHeights[6] = {3615, 1575, 1215, 1215, 2175, 3615};

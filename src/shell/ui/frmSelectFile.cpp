@@ -27,10 +27,7 @@
 
 namespace {
 
-int px(double twips)
-{
-    return Twips::toPixels(twips);
-}
+using Twips::px;
 
 QLabel *picture(const QString &key, QWidget *parent)
 {

@@ -14,10 +14,7 @@
 
 namespace {
 
-int px(double twips)
-{
-    return Twips::toPixels(twips);
-}
+using Twips::px;
 
 constexpr int WidthTwips = 6015;
 constexpr int HeightTwips = 3885;

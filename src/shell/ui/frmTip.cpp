@@ -20,14 +20,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-
-int px(double twips)
-{
-    return Twips::toPixels(twips);
-}
-
-} // namespace
+using Twips::px;
 
 frmTip::frmTip(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint

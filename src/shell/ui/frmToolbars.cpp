@@ -12,10 +12,7 @@
 
 namespace {
 
-int px(double twips)
-{
-    return Twips::toPixels(twips);
-}
+using Twips::px;
 
 const SettingKey &showToolbarKey(int index)
 {

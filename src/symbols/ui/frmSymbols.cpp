@@ -12,14 +12,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 
-namespace {
-
-int px(double twips)
-{
-    return Twips::toPixels(twips);
-}
-
-} // namespace
+using Twips::px;
 
 frmSymbols::frmSymbols(Mode mode, const QList<Symbol> &listRows, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
