@@ -11,11 +11,17 @@ KeptFocus KeptFocus::of(QWidget *window)
     QWidget *focus = QApplication::focusWidget();
     if (!focus || (focus != window && !window->isAncestorOf(focus)))
         focus = window->focusWidget();
-    kept.m_widget = focus;
-    if (const auto *edit = qobject_cast<const QLineEdit *>(focus)) {
+    return ofWidget(focus);
+}
+
+KeptFocus KeptFocus::ofWidget(QWidget *widget)
+{
+    KeptFocus kept;
+    kept.m_widget = widget;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
         kept.m_cursor = edit->cursorPosition();
         kept.m_selectionStart = edit->selectionStart();
-        kept.m_selectionLength = edit->selectedText().size();
+        kept.m_selectionLength = int(edit->selectedText().size());
     }
     return kept;
 }

@@ -12,6 +12,8 @@ public:
     KeptFocus() = default;
     // The widget in window that has, or last had, the focus; none when window is null.
     static KeptFocus of(QWidget *window);
+    // That widget, as it is now.
+    static KeptFocus ofWidget(QWidget *widget);
 
     QWidget *widget() const { return m_widget; }
     // Gives the focus back when the widget still exists and can take it; true when it has it.

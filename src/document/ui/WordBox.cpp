@@ -43,22 +43,13 @@ bool WordBox::event(QEvent *event)
 void WordBox::focusOutEvent(QFocusEvent *event)
 {
     // Remembered before the line edit drops its selection on leaving.
-    m_cursorAtFocusOut = cursorPosition();
-    m_selectionStartAtFocusOut = selectionStart();
-    m_selectionLengthAtFocusOut = int(selectedText().size());
+    m_atFocusOut = KeptFocus::ofWidget(this);
     QLineEdit::focusOutEvent(event);
 }
 
 void WordBox::takeFocusBack()
 {
-    // The reason of a window coming back, so the box does not select all its text.
-    setFocus(Qt::ActiveWindowFocusReason);
-    const int start = m_selectionStartAtFocusOut;
-    const int length = m_selectionLengthAtFocusOut;
-    if (start >= 0 && length > 0)
-        setSelection(m_cursorAtFocusOut == start ? start + length : start, m_cursorAtFocusOut == start ? -length : length);
-    else
-        setCursorPosition(m_cursorAtFocusOut);
+    m_atFocusOut.restore();
 }
 
 void WordBox::focusInEvent(QFocusEvent *event)

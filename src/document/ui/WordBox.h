@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/ui/KeptFocus.h"
+
 #include <QLineEdit>
 #include <QMenu>
 
@@ -37,7 +39,5 @@ protected:
 
 private:
     int m_index;
-    int m_cursorAtFocusOut = 0;
-    int m_selectionStartAtFocusOut = -1;
-    int m_selectionLengthAtFocusOut = 0;
+    KeptFocus m_atFocusOut;
 };
