@@ -98,8 +98,7 @@ void BM_Export(benchmark::State &state, ExchangeFormat format)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export"));
     DictionaryModel model;
-    model.replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), SampleDictionary::headers().mid(1)),
-                     SampleDictionary::entries());
+    SampleDictionary::fill(model);
     qsizetype size = 0;
     for (auto _ : state) {
         const QByteArray bytes = exportBytes(format, model.headers(), model.entries(), QStringLiteral("sample"),

@@ -9,17 +9,11 @@
 
 namespace {
 
-void fill(DictionaryModel &model)
-{
-    model.replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), SampleDictionary::headers().mid(1)),
-                     SampleDictionary::entries());
-}
-
 // The one match is the last word of the last entry: every cell is compared once.
 void BM_FindNextLastCell(benchmark::State &state)
 {
     DictionaryModel model;
-    fill(model);
+    SampleDictionary::fill(model);
     const int last = model.entryCount() - 1;
     model.setCell(last, model.columnCount() - 1, QStringLiteral("Zeldzaamheid"));
     for (auto _ : state) {
@@ -35,7 +29,7 @@ BENCHMARK(BM_FindNextLastCell)->Unit(benchmark::kMillisecond);
 void BM_PrintLayoutAllEntries(benchmark::State &state)
 {
     DictionaryModel model;
-    fill(model);
+    SampleDictionary::fill(model);
     const QList<int> rows = PrintLayout::allRows(model);
     for (auto _ : state) {
         const auto pages = PrintLayout::pages(PrintLayout::blocks(model, rows, 90), 64);

@@ -12,12 +12,6 @@
 
 namespace {
 
-void fill(DictionaryModel &model, int languages)
-{
-    model.replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), SampleDictionary::headers(languages).mid(1)),
-                     SampleDictionary::entries(languages));
-}
-
 QList<int> allRows(const DictionaryModel &model)
 {
     QList<int> rows(model.entryCount());
@@ -29,7 +23,7 @@ QList<int> allRows(const DictionaryModel &model)
 void BM_InsertLanguage(benchmark::State &state)
 {
     DictionaryModel model;
-    fill(model, SampleDictionary::LanguageCount - 1);
+    SampleDictionary::fill(model, SampleDictionary::LanguageCount - 1);
     for (auto _ : state) {
         model.insertLanguage(1, QStringLiteral("Nieuwe taal"), QStringLiteral("Nieuw Woord"));
         state.PauseTiming();
@@ -42,7 +36,7 @@ BENCHMARK(BM_InsertLanguage)->Unit(benchmark::kMillisecond);
 void BM_RemoveLanguage(benchmark::State &state)
 {
     DictionaryModel model;
-    fill(model, SampleDictionary::LanguageCount);
+    SampleDictionary::fill(model, SampleDictionary::LanguageCount);
     for (auto _ : state) {
         std::optional<RemovedLanguage> removed = model.removeLanguage(5);
         state.PauseTiming();
@@ -55,7 +49,7 @@ BENCHMARK(BM_RemoveLanguage)->Unit(benchmark::kMillisecond);
 void BM_RestoreLanguage(benchmark::State &state)
 {
     DictionaryModel model;
-    fill(model, SampleDictionary::LanguageCount);
+    SampleDictionary::fill(model, SampleDictionary::LanguageCount);
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<RemovedLanguage> removed = model.removeLanguage(5);
@@ -68,7 +62,7 @@ BENCHMARK(BM_RestoreLanguage)->Unit(benchmark::kMillisecond);
 void BM_SortByLanguage(benchmark::State &state)
 {
     DictionaryModel model;
-    fill(model, SampleDictionary::LanguageCount);
+    SampleDictionary::fill(model, SampleDictionary::LanguageCount);
     const QList<DictionaryColumn> columns = model.columns();
     const QList<QStringList> unsorted = model.entries();
     const QCollator collator{QLocale(QLocale::Dutch, QLocale::Netherlands)};
@@ -84,7 +78,7 @@ BENCHMARK(BM_SortByLanguage)->Unit(benchmark::kMillisecond);
 void BM_RemoveAllEntries(benchmark::State &state)
 {
     DictionaryModel model;
-    fill(model, SampleDictionary::LanguageCount);
+    SampleDictionary::fill(model, SampleDictionary::LanguageCount);
     const QList<int> rows = allRows(model);
     for (auto _ : state) {
         QList<RemovedEntry> removed = model.removeEntries(rows);
@@ -99,7 +93,7 @@ BENCHMARK(BM_RemoveAllEntries)->Unit(benchmark::kMillisecond);
 void BM_RestoreAllEntries(benchmark::State &state)
 {
     DictionaryModel model;
-    fill(model, SampleDictionary::LanguageCount);
+    SampleDictionary::fill(model, SampleDictionary::LanguageCount);
     const QList<int> rows = allRows(model);
     for (auto _ : state) {
         state.PauseTiming();
@@ -114,7 +108,7 @@ BENCHMARK(BM_RestoreAllEntries)->Unit(benchmark::kMillisecond);
 void BM_RemoveAndRestoreEveryOther(benchmark::State &state)
 {
     DictionaryModel model;
-    fill(model, SampleDictionary::LanguageCount);
+    SampleDictionary::fill(model, SampleDictionary::LanguageCount);
     QList<int> rows;
     for (int row = 0; row < model.entryCount(); row += 2)
         rows.append(row);

@@ -1,5 +1,7 @@
 #include "SampleDictionary.h"
 
+#include "document/DictionaryModel.h"
+
 #include <random>
 
 namespace SampleDictionary {
@@ -42,6 +44,11 @@ QList<QStringList> entries(int languages)
         list.append(cells);
     }
     return list;
+}
+
+void fill(DictionaryModel &model, int languages)
+{
+    model.replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), headers(languages).mid(1)), entries(languages));
 }
 
 } // namespace SampleDictionary

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringList>
 
+class DictionaryModel;
+
 // A full dictionary for the benchmarks: 10 000 entries, ten languages, words of 5 to 12
 // letters with some accented ones, pages 1 to 50. The same every run.
 namespace SampleDictionary {
@@ -12,5 +14,7 @@ constexpr int LanguageCount = 10;
 
 QStringList headers(int languages = LanguageCount);
 QList<QStringList> entries(int languages = LanguageCount);
+// The model holds the sample and nothing else.
+void fill(DictionaryModel &model, int languages = LanguageCount);
 
 } // namespace SampleDictionary

@@ -26,27 +26,16 @@ const QByteArray &sampleFile()
 
 constexpr QByteArrayView kDataLine{"[Data]\r\n"};
 
-// Windows-1252 byte to UTF-16, and back (characters outside the code page give "?").
-const std::array<char16_t, 256> &decodeTable()
-{
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> t{};
-        for (int b = 0; b < 256; ++b) {
-            const char byte = char(b);
-            t[b] = Windows1252::decode(QByteArrayView(&byte, 1)).at(0).unicode();
-        }
-        return t;
-    }();
-    return table;
-}
-
+// UTF-16 to Windows-1252 by one lookup (characters outside the code page give "?"); the other
+// way is the program's own table.
 const std::array<char, 65536> &encodeTable()
 {
     static const std::array<char, 65536> table = [] {
         std::array<char, 65536> t;
         t.fill('?');
+        const char16_t *decode = Windows1252::decodeTable();
         for (int b = 0; b < 256; ++b)
-            t[decodeTable()[b]] = char(b);
+            t[decode[b]] = char(b);
         return t;
     }();
     return table;
@@ -79,7 +68,7 @@ void BM_SplitDecodeLimit(benchmark::State &state)
 {
     const QByteArray &bytes = sampleFile();
     const QByteArrayView data = QByteArrayView(bytes).sliced(bytes.indexOf(kDataLine) + kDataLine.size());
-    const std::array<char16_t, 256> &table = decodeTable();
+    const char16_t *const table = Windows1252::decodeTable();
     const char *const sep = VcbSeparator.data();
     const size_t sepSize = size_t(VcbSeparator.size());
     size_t cells = 0;
@@ -156,8 +145,7 @@ BENCHMARK(BM_ReadFileIntoModel)->Unit(benchmark::kMillisecond);
 void BM_Serialize(benchmark::State &state)
 {
     DictionaryModel model;
-    model.replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), SampleDictionary::headers().mid(1)),
-                     SampleDictionary::entries());
+    SampleDictionary::fill(model);
     qsizetype size = 0;
     for (auto _ : state) {
         const QByteArray bytes = serializeVcb(QStringLiteral("teacher"), model);
@@ -174,8 +162,7 @@ void BM_WriteFile(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sample.vcb"));
     DictionaryModel model;
-    model.replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), SampleDictionary::headers().mid(1)),
-                     SampleDictionary::entries());
+    SampleDictionary::fill(model);
     for (auto _ : state) {
         if (!writeVcbFile(path, QStringLiteral("teacher"), model).ok) {
             state.SkipWithError("write failed");

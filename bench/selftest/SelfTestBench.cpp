@@ -3,10 +3,8 @@
 // going on, the next question of multiple choice, and saving 5 000 wrong words.
 #include "document/AppState.h"
 #include "document/DictionaryModel.h"
-#include "document/VcbFormat.h"
 #include "document/ui/DictionaryFiles.h"
 #include "document/ui/frmDictionary.h"
-#include "platform/Settings.h"
 #include "platform/ui/AnswerSound.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
@@ -18,6 +16,7 @@
 #include "shell/ui/frmMain.h"
 
 #include "BenchProgram.h"
+#include "FullDictionary.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,33 +31,13 @@ namespace {
 
 QTemporaryDir *g_dir = nullptr;
 
-QString word(int entry, int language)
-{
-    static const char *stems[] = {"huis", "boom", "fiets", "straat", "école", "Straße", "kaas", "water", "vogel",
-                                  "maison", "arbre", "vélo", "Baum", "Käse", "brood"};
-    return QString::fromUtf8(stems[(entry * 7 + language * 3) % 15]) + QString::number(entry % 997);
-}
-
 // The full dictionary as a file, opened into a shown window of the main window.
 frmDictionary *openFull()
 {
     static frmDictionary *window = nullptr;
     if (window)
         return window;
-    QStringList headers{QStringLiteral("Page")};
-    for (int l = 1; l <= 10; ++l)
-        headers.append(QStringLiteral("Language %1").arg(l));
-    QList<QStringList> entries;
-    entries.reserve(10000);
-    for (int e = 0; e < 10000; ++e) {
-        QStringList cells{QString::number(1 + e / 40)};
-        for (int l = 1; l <= 10; ++l)
-            cells.append(word(e, l));
-        entries.append(cells);
-    }
-    const QString path = g_dir->filePath(QStringLiteral("full.vcb"));
-    writeVcbFile(path, QStringLiteral("bench"), headers, entries);
-    App().PendingPath = path;
+    App().PendingPath = fullDictionaryFile(*g_dir);
     OpenDictionary(*MainWindow());
     QApplication::processEvents();
     window = MainWindow()->activeDictionary();

@@ -11,17 +11,15 @@
 #include "document/ui/frmInp.h"
 #include "document/ui/frmSearch.h"
 #include "document/ui/LanguageCommands.h"
-#include "document/VcbFormat.h"
 #include "document/ui/PrintDictionary.h"
-#include "language/TextTables.h"
 #include "platform/ui/Printer.h"
-#include "platform/Settings.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/frmMain.h"
 #include "shell/ui/Main.h"
 
 #include "BenchProgram.h"
+#include "FullDictionary.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,45 +43,9 @@ namespace {
 
 QTemporaryDir *g_dir = nullptr;
 
-QString word(int entry, int language)
-{
-    static const char *stems[] = {"huis", "boom", "fiets", "straat", "école", "Straße", "kaas", "water", "vogel",
-                                  "maison", "arbre", "vélo", "Baum", "Käse", "brood"};
-    return QString::fromUtf8(stems[(entry * 7 + language * 3) % 15]) + QString::number(entry % 997);
-}
-
-QList<QStringList> fullEntries(int count = 10000)
-{
-    QList<QStringList> entries;
-    entries.reserve(count);
-    for (int e = 0; e < count; ++e) {
-        QStringList cells;
-        cells.append(QString::number(1 + e / 40));
-        for (int l = 1; l <= 10; ++l)
-            cells.append(word(e, l));
-        entries.append(cells);
-    }
-    return entries;
-}
-
-QStringList languages()
-{
-    QStringList names;
-    for (int l = 1; l <= 10; ++l)
-        names.append(QStringLiteral("Language %1").arg(l));
-    return names;
-}
-
 QString fullFile()
 {
-    static QString path;
-    if (path.isEmpty()) {
-        path = g_dir->filePath(QStringLiteral("full.vcb"));
-        QStringList headers = languages();
-        headers.prepend(QStringLiteral("Page"));
-        writeVcbFile(path, QStringLiteral("bench"), headers, fullEntries());
-    }
-    return path;
+    return fullDictionaryFile(*g_dir);
 }
 
 // Until the program is idle: every pending event delivered, and through a real X server the
