@@ -256,27 +256,34 @@ QByteArray withDefaultApplication(const QByteArray &mimeapps, const QString &mim
     return withListValue(text, QByteArrayLiteral("Added Associations"), key, id, true);
 }
 
-bool registerForUser(const Registration &registration)
+bool writeDesktopFiles(const QString &share, const Registration &registration)
 {
-    const Folders dirs = folders();
     const QByteArray entry = desktopEntry(registration.program);
     if (entry.isEmpty())
         return false;
-
-    bool ok = writeWhole(dirs.dataHome + QStringLiteral("/mime/packages/") + QLatin1String(PackageName), mimePackage());
-    ok = writeWhole(dirs.dataHome + QStringLiteral("/applications/") + QLatin1String(DesktopId), entry) && ok;
+    bool ok = writeWhole(share + QStringLiteral("/mime/packages/") + QLatin1String(PackageName), mimePackage());
+    ok = writeWhole(share + QStringLiteral("/applications/") + QLatin1String(DesktopId), entry) && ok;
     for (const IconImage &icon : registration.programIcons) {
         ok = writeWhole(QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png")
-                            .arg(dirs.dataHome).arg(icon.size).arg(QLatin1String(ProgramIcon)),
+                            .arg(share).arg(icon.size).arg(QLatin1String(ProgramIcon)),
                         icon.png)
              && ok;
     }
     for (const IconImage &icon : registration.documentIcons) {
         ok = writeWhole(QStringLiteral("%1/icons/hicolor/%2x%2/mimetypes/%3.png")
-                            .arg(dirs.dataHome).arg(icon.size).arg(QLatin1String(DocumentIcon)),
+                            .arg(share).arg(icon.size).arg(QLatin1String(DocumentIcon)),
                         icon.png)
              && ok;
     }
+    return ok;
+}
+
+bool registerForUser(const Registration &registration)
+{
+    const Folders dirs = folders();
+    if (desktopEntry(registration.program).isEmpty())
+        return false;
+    bool ok = writeDesktopFiles(dirs.dataHome, registration);
     const QString mimeapps = dirs.configHome + QStringLiteral("/mimeapps.list");
     ok = writeWhole(mimeapps, withDefaultApplication(readWhole(mimeapps), QLatin1String(MimeType),
                                                      QLatin1String(DesktopId)))

@@ -51,8 +51,15 @@ struct Registration {
     QList<IconImage> documentIcons;  // installed as mimetypes/application-x-wordfolio-dictionary.png
 };
 
-// Writes the per-user files (each through QSaveFile) and starts the desktop's database refreshes
-// where those tools exist. False when a file could not be written.
+// Writes the desktop entry, the MIME package and the icons below share, a data folder such as
+// ~/.local/share or /usr/share (applications/, mime/packages/, icons/hicolor/), each through
+// QSaveFile. False when the program path cannot stand in a desktop entry or a file could not be
+// written.
+bool writeDesktopFiles(const QString &share, const Registration &registration);
+
+// Writes those files for this user, makes the program the default for the dictionary type and
+// starts the desktop's database refreshes where those tools exist. False when a file could not
+// be written.
 bool registerForUser(const Registration &registration);
 
 // The type the desktop gives a file name by its glob patterns, from the mime packages in the data

@@ -48,10 +48,15 @@ void AskToAssociate()
 
 bool AssociateFileType()
 {
-    FileTypeRegistry::Registration registration;
     // The program of this folder, whatever name the running executable has.
-    registration.program = ProgramFolder::filePath(QStringLiteral("Dictionary"));
+    return FileTypeRegistry::registerForUser(DesktopRegistration(ProgramFolder::filePath(QStringLiteral("Dictionary"))));
+}
+
+FileTypeRegistry::Registration DesktopRegistration(const QString &program)
+{
+    FileTypeRegistry::Registration registration;
+    registration.program = program;
     registration.programIcons = pngs(&AppIcons::programImage);
     registration.documentIcons = pngs(&AppIcons::documentImage);
-    return FileTypeRegistry::registerForUser(registration);
+    return registration;
 }

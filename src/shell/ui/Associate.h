@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileTypeRegistry.h"
+
 // The link between dictionary files and the program on the desktop: *.vcb files get the
 // dictionary type, open with Dictionary and show the dictionary icon.
 //
@@ -10,4 +12,7 @@ void CheckAssociation();
 // The question of frmAssociate itself, for a caller that has checked already.
 void AskToAssociate();
 bool AssociateFileType();
+// What is registered for program (an absolute path): its desktop entry and the icons drawn at
+// the theme's sizes.
+FileTypeRegistry::Registration DesktopRegistration(const QString &program);
 bool IsFileTypeAssociated();
