@@ -30,6 +30,5 @@ target_sources(wordfolio_core PRIVATE
     language/ToolbarsTexts.cpp language/ToolbarsTexts.h
 )
 target_sources(wordfolio_ui PRIVATE
-    language/ui/HelpViewer.cpp language/ui/HelpViewer.h
     language/ui/Help.cpp language/ui/Help.h
 )

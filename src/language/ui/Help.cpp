@@ -1,9 +1,22 @@
 #include "language/ui/Help.h"
 
+#include "language/HelpPages.h"
 #include "language/InterfaceLanguage.h"
-#include "language/ui/HelpViewer.h"
+#include "language/MessageTexts.h"
+#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QFileInfo>
+#include <QUrl>
 
 void ShowHelpTopic(const QString &topic)
 {
-    HelpViewer::open(APL(), topic);
+    const int language = APL();
+    const QString page = HelpPages::pagePath(language, topic);
+    if (QFileInfo(page).isFile() && DesktopOpener::open(QUrl::fromLocalFile(page)))
+        return;
+    // The test window's help tells this without an icon; every other window with one.
+    const MessageBox::Icon icon = topic == QLatin1String("overhoren.htm") ? MessageBox::Icon::None
+                                                                          : MessageBox::Icon::Information;
+    MessageBox::show(MessageTexts::record(language).helpNotCompatible, QString(), icon, MessageBox::Buttons::Ok);
 }
