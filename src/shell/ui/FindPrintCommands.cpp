@@ -51,16 +51,11 @@ void showProperties(frmMain &main)
 void connectTo(frmMain &main)
 {
     frmMain *frame = &main;
-    auto route = [frame](QAction *action, auto handler) {
-        if (action)
-            QObject::connect(action, &QAction::triggered, frame, handler);
-    };
-    QAction *find = main.action(MenuEntry::Find);
-    route(find, [frame] { showFind(*frame); });
-    route(main.button(ToolbarButton::Find), [frame] { showFind(*frame); });
-    route(main.action(MenuEntry::Print), [frame] { print(*frame); });
-    route(main.button(ToolbarButton::Print), [frame] { print(*frame); });
-    route(main.action(MenuEntry::Properties), [frame] { showProperties(*frame); });
+    main.onTriggered(MenuEntry::Find, [frame] { showFind(*frame); });
+    main.onTriggered(ToolbarButton::Find, [frame] { showFind(*frame); });
+    main.onTriggered(MenuEntry::Print, [frame] { print(*frame); });
+    main.onTriggered(ToolbarButton::Print, [frame] { print(*frame); });
+    main.onTriggered(MenuEntry::Properties, [frame] { showProperties(*frame); });
 
     // F3 repeats the search, from the frame and from the find dialog alike; it is there
     // exactly when Find is.
@@ -69,8 +64,8 @@ void connectTo(frmMain &main)
     next->setShortcut(QKeySequence(Qt::Key_F3));
     next->setShortcutContext(Qt::ApplicationShortcut);
     frame->addAction(next);
-    route(next, [frame] { findNext(*frame); });
-    if (find) {
+    QObject::connect(next, &QAction::triggered, frame, [frame] { findNext(*frame); });
+    if (QAction *find = main.action(MenuEntry::Find)) {
         next->setEnabled(find->isEnabled());
         QObject::connect(find, &QAction::changed, next, [find, next] { next->setEnabled(find->isEnabled()); });
     }

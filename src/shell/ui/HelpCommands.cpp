@@ -11,13 +11,9 @@ namespace HelpCommands {
 void connectTo(frmMain &main)
 {
     frmMain *frame = &main;
-    auto route = [frame](QAction *action, auto handler) {
-        if (action)
-            QObject::connect(action, &QAction::triggered, frame, handler);
-    };
-    route(main.action(MenuEntry::HelpTopics), [] { ShowHelpTopic(); });
-    route(main.button(ToolbarButton::Help), [] { ShowHelpTopic(); });
-    route(main.action(MenuEntry::About), [frame] { showAbout(*frame); });
+    main.onTriggered(MenuEntry::HelpTopics, [] { ShowHelpTopic(); });
+    main.onTriggered(ToolbarButton::Help, [] { ShowHelpTopic(); });
+    main.onTriggered(MenuEntry::About, [frame] { showAbout(*frame); });
 }
 
 void showAbout(frmMain &main)

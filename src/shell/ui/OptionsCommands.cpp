@@ -55,15 +55,11 @@ QWidget *testWindow()
 void connectTo(frmMain &main)
 {
     frmMain *frame = &main;
-    auto route = [frame](QAction *action, auto handler) {
-        if (action)
-            QObject::connect(action, &QAction::triggered, frame, handler);
-    };
-    route(main.action(MenuEntry::Options), [frame] { showOptions(*frame, frmOptions::ViewTab); });
-    route(main.button(ToolbarButton::Options), [frame] { showOptions(*frame, frmOptions::ViewTab); });
-    route(main.action(MenuEntry::EditSymbols), [frame] { showOptions(*frame, frmOptions::SymbolsTab); });
-    route(main.action(MenuEntry::Toolbars), [frame] { showToolbars(*frame); });
-    route(main.button(ToolbarButton::Symbols), [frame] { popUpSymbolsMenu(*frame, QCursor::pos()); });
+    main.onTriggered(MenuEntry::Options, [frame] { showOptions(*frame, frmOptions::ViewTab); });
+    main.onTriggered(ToolbarButton::Options, [frame] { showOptions(*frame, frmOptions::ViewTab); });
+    main.onTriggered(MenuEntry::EditSymbols, [frame] { showOptions(*frame, frmOptions::SymbolsTab); });
+    main.onTriggered(MenuEntry::Toolbars, [frame] { showToolbars(*frame); });
+    main.onTriggered(ToolbarButton::Symbols, [frame] { popUpSymbolsMenu(*frame, QCursor::pos()); });
 
     if (QMenu *menu = main.menu(Menu::Symbols)) {
         auto *symbols = new SymbolsMenu(menu);

@@ -70,8 +70,7 @@ QString DictionaryTestHost::chooseFileToSave(const QString &filter)
 
 bool DictionaryTestHost::isFileOpen(const QString &path) const
 {
-    if (Documents().findOpenPath(path) >= 0)
-        return true;
+    // The same file under another spelling of its path counts too.
     const QFileInfo file(path);
     for (int i = 0; i < DocumentSlots::SlotCount; ++i) {
         const DocumentSlot &slot = Documents().slot(i);
@@ -113,10 +112,8 @@ void connectTo(frmMain &main)
         if (frmDictionary *window = frame->activeDictionary())
             showTest(*frame, *window);
     };
-    if (QAction *test = main.action(MenuEntry::Test))
-        QObject::connect(test, &QAction::triggered, frame, open);
-    if (QAction *button = main.button(ToolbarButton::Test))
-        QObject::connect(button, &QAction::triggered, frame, open);
+    main.onTriggered(MenuEntry::Test, open);
+    main.onTriggered(ToolbarButton::Test, open);
 }
 
 } // namespace TestCommands

@@ -414,8 +414,6 @@ void frmMain::createStatusBar()
 
 void frmMain::routeCommands()
 {
-    auto route = [this](MenuEntry entry, auto handler) { connect(action(entry), &QAction::triggered, this, handler); };
-    auto routeButton = [this](ToolbarButton b, auto handler) { connect(button(b), &QAction::triggered, this, handler); };
     // A document command runs on the active dictionary window, found once here; without one it
     // does nothing.
     auto onActive = [this](void (*routine)(frmDictionary &)) {
@@ -425,15 +423,15 @@ void frmMain::routeCommands()
         };
     };
 
-    route(MenuEntry::NewDictionary, [this] { NewDictionaryCommand(*this); });
-    route(MenuEntry::OpenDictionary, [this] { OpenDictionary(*this); });
-    route(MenuEntry::CloseDictionary, onActive(CloseDictionaryCommand));
-    route(MenuEntry::DeleteDictionary, onActive(DeleteDictionaryCommand));
-    route(MenuEntry::SaveDictionary, onActive(SaveDictionary));
-    route(MenuEntry::SaveDictionaryAs, onActive(SaveDictionaryAs));
-    route(MenuEntry::ImportDictionary, onActive(ImportDictionary));
-    route(MenuEntry::ExportDictionary, onActive(ExportDictionary));
-    route(MenuEntry::Exit, [this] { close(); });
+    onTriggered(MenuEntry::NewDictionary, [this] { NewDictionaryCommand(*this); });
+    onTriggered(MenuEntry::OpenDictionary, [this] { OpenDictionary(*this); });
+    onTriggered(MenuEntry::CloseDictionary, onActive(CloseDictionaryCommand));
+    onTriggered(MenuEntry::DeleteDictionary, onActive(DeleteDictionaryCommand));
+    onTriggered(MenuEntry::SaveDictionary, onActive(SaveDictionary));
+    onTriggered(MenuEntry::SaveDictionaryAs, onActive(SaveDictionaryAs));
+    onTriggered(MenuEntry::ImportDictionary, onActive(ImportDictionary));
+    onTriggered(MenuEntry::ExportDictionary, onActive(ExportDictionary));
+    onTriggered(MenuEntry::Exit, [this] { close(); });
     // Arranging the windows takes a maximised window back to normal, which hands the focus to
     // the first control that takes it; the box being typed in gets it back.
     auto arranging = [this](auto arrange) {
@@ -443,37 +441,37 @@ void frmMain::routeCommands()
             kept.restore();
         };
     };
-    route(MenuEntry::TileHorizantally, arranging([this] { tile(Qt::Horizontal); }));
-    route(MenuEntry::TileVertically, arranging([this] { tile(Qt::Vertical); }));
-    route(MenuEntry::Cascade, arranging([this] { cascade(); }));
-    route(MenuEntry::ArrangeIcons, arranging([this] { arrangeIcons(); }));
-    route(MenuEntry::Tour, [] { StartTour(); });
-    route(MenuEntry::Undo, onActive(UndoLastChange));
-    route(MenuEntry::Cut, onActive(CutSelection));
-    route(MenuEntry::Copy, onActive(CopyWords));
-    route(MenuEntry::CopySpecial, onActive(CopyWordsAsText));
-    route(MenuEntry::Paste, onActive(PasteWords));
-    route(MenuEntry::Delete, onActive(DeleteSelectedEntries));
-    route(MenuEntry::SelectAll, onActive(SelectAllEntries));
-    route(MenuEntry::AddLanguageMenu, onActive(AddLanguageAtEnd));
-    route(MenuEntry::AddLanguage, onActive(AddLanguage));
-    route(MenuEntry::RenameLanguage, onActive(RenameLanguage));
-    route(MenuEntry::DeleteLanguage, onActive(DeleteLanguage));
-    route(MenuEntry::SortAZ, onActive([](frmDictionary &window) { SortByColumn(window, true); }));
-    route(MenuEntry::SortZA, onActive([](frmDictionary &window) { SortByColumn(window, false); }));
+    onTriggered(MenuEntry::TileHorizantally, arranging([this] { tile(Qt::Horizontal); }));
+    onTriggered(MenuEntry::TileVertically, arranging([this] { tile(Qt::Vertical); }));
+    onTriggered(MenuEntry::Cascade, arranging([this] { cascade(); }));
+    onTriggered(MenuEntry::ArrangeIcons, arranging([this] { arrangeIcons(); }));
+    onTriggered(MenuEntry::Tour, [] { StartTour(); });
+    onTriggered(MenuEntry::Undo, onActive(UndoLastChange));
+    onTriggered(MenuEntry::Cut, onActive(CutSelection));
+    onTriggered(MenuEntry::Copy, onActive(CopyWords));
+    onTriggered(MenuEntry::CopySpecial, onActive(CopyWordsAsText));
+    onTriggered(MenuEntry::Paste, onActive(PasteWords));
+    onTriggered(MenuEntry::Delete, onActive(DeleteSelectedEntries));
+    onTriggered(MenuEntry::SelectAll, onActive(SelectAllEntries));
+    onTriggered(MenuEntry::AddLanguageMenu, onActive(AddLanguageAtEnd));
+    onTriggered(MenuEntry::AddLanguage, onActive(AddLanguage));
+    onTriggered(MenuEntry::RenameLanguage, onActive(RenameLanguage));
+    onTriggered(MenuEntry::DeleteLanguage, onActive(DeleteLanguage));
+    onTriggered(MenuEntry::SortAZ, onActive([](frmDictionary &window) { SortByColumn(window, true); }));
+    onTriggered(MenuEntry::SortZA, onActive([](frmDictionary &window) { SortByColumn(window, false); }));
 
-    routeButton(ToolbarButton::New, [this] { NewDictionaryCommand(*this); });
-    routeButton(ToolbarButton::Open, [this] {
+    onTriggered(ToolbarButton::New, [this] { NewDictionaryCommand(*this); });
+    onTriggered(ToolbarButton::Open, [this] {
         App().PendingPath.clear();
         OpenDictionary(*this);
     });
-    routeButton(ToolbarButton::Save, onActive(SaveDictionary));
-    routeButton(ToolbarButton::AddLanguage, onActive(AddLanguageAtEnd));
-    routeButton(ToolbarButton::Cut, onActive(CutSelection));
-    routeButton(ToolbarButton::Copy, onActive(CopyWords));
-    routeButton(ToolbarButton::Paste, onActive(PasteWords));
-    routeButton(ToolbarButton::Delete, onActive(DeleteSelectedEntries));
-    routeButton(ToolbarButton::Undo, onActive(UndoLastChange));
+    onTriggered(ToolbarButton::Save, onActive(SaveDictionary));
+    onTriggered(ToolbarButton::AddLanguage, onActive(AddLanguageAtEnd));
+    onTriggered(ToolbarButton::Cut, onActive(CutSelection));
+    onTriggered(ToolbarButton::Copy, onActive(CopyWords));
+    onTriggered(ToolbarButton::Paste, onActive(PasteWords));
+    onTriggered(ToolbarButton::Delete, onActive(DeleteSelectedEntries));
+    onTriggered(ToolbarButton::Undo, onActive(UndoLastChange));
 }
 
 frmDictionary *frmMain::dictionaryForCommand() const

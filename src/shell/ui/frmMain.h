@@ -73,6 +73,17 @@ public:
     QAction *action(MenuEntry entry) const;
     QAction *button(ToolbarButton button) const;
     QMenu *menu(Menu menu) const;
+    // Runs handler whenever the command is chosen: its menu entry or shortcut, or its button.
+    template<typename Handler>
+    void onTriggered(MenuEntry entry, Handler handler)
+    {
+        connect(action(entry), &QAction::triggered, this, std::move(handler));
+    }
+    template<typename Handler>
+    void onTriggered(ToolbarButton b, Handler handler)
+    {
+        connect(button(b), &QAction::triggered, this, std::move(handler));
+    }
     // Entries 0 to 4 of the recent files in the File menu, and the separator above them.
     QAction *recentFileEntry(int index) const;
     QAction *recentFilesSeparator() const { return m_recentSeparator; }
