@@ -1,3 +1,4 @@
+#include "Dialogs.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
@@ -15,6 +16,8 @@
 using Problem = CamelRace::StakeProblem;
 Q_DECLARE_METATYPE(CamelRace::StakeProblem)
 
+using Dialogs::shownTexts;
+
 namespace {
 
 // Draws that let one camel take the largest step and every other the smallest.
@@ -30,14 +33,6 @@ std::optional<int> runRace(CamelRace &race, int favourite)
             return winner;
     }
     return std::nullopt;
-}
-
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const MessageBox::Shown &box : MessageBox::shown())
-        texts << box.text;
-    return texts;
 }
 
 } // namespace

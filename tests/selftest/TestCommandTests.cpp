@@ -1,3 +1,4 @@
+#include "Dialogs.h"
 #include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
@@ -37,32 +38,9 @@
 
 #include <functional>
 
+using Dialogs::child;
+
 namespace {
-
-void whenDialog(const QString &name, std::function<void(QWidget *)> act)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setObjectName(QStringLiteral("dialogDriver"));
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, act = std::move(act)] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
-}
-
-template<typename T = QWidget>
-T *child(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 // Keys go to the active window; the offscreen platform activates a dialog that opens over
 // another, but gives the activation back to no window when it closes.
@@ -100,7 +78,7 @@ class TestCommandTests : public QObject
 private Q_SLOTS:
     void init() { TestEnvironment::reset(); }
     // A driver whose dialog never showed must not act on the next test's windows.
-    void cleanup() { qDeleteAll(qApp->findChildren<QTimer *>(QStringLiteral("dialogDriver"), Qt::FindDirectChildrenOnly)); }
+    void cleanup() { Dialogs::cancelPending(); }
 
     void testWindowHidesTheDictionaryWhileOpen()
     {
@@ -115,7 +93,7 @@ private Q_SLOTS:
         bool listHidden = false;
         QList<int> questions;
         AppMode during = AppMode::Idle;
-        whenDialog(QStringLiteral("frmTest"), [&](QWidget *widget) {
+        Dialogs::whenModal(QStringLiteral("frmTest"), [&](QWidget *widget) {
             auto *test = static_cast<frmTest *>(widget);
             status = window->statusLabel()->text();
             listHidden = window->list()->isHidden();
@@ -125,7 +103,7 @@ private Q_SLOTS:
             during = App().mode;
             test->findChild<QLineEdit *>(QStringLiteral("txtWord_1"))->setText(QStringLiteral("boom"));
             test->CheckWord();
-            whenDialog(QStringLiteral("frmTestResults"), [](QWidget *results) { QTest::keyClick(results, Qt::Key_Escape); });
+            Dialogs::whenModal(QStringLiteral("frmTestResults"), [](QWidget *results) { QTest::keyClick(results, Qt::Key_Escape); });
             test->NextWord(); // all words are tested
             test->close();
         });
@@ -142,7 +120,7 @@ private Q_SLOTS:
 
         // The toolbar button opens it too; Escape closes an idle test window without a question.
         bool opened = false;
-        whenDialog(QStringLiteral("frmTest"), [&](QWidget *test) {
+        Dialogs::whenModal(QStringLiteral("frmTest"), [&](QWidget *test) {
             opened = true;
             QTest::keyClick(test, Qt::Key_Escape);
         });
@@ -165,8 +143,8 @@ private Q_SLOTS:
         CurrentSymbolLanguage() = QStringLiteral("Frans");
 
         QStringList seen;
-        whenDialog(QStringLiteral("frmTest"), [&](QWidget *test) {
-            whenDialog(QStringLiteral("frmTestOptions"), [&](QWidget *options) {
+        Dialogs::whenModal(QStringLiteral("frmTest"), [&](QWidget *test) {
+            Dialogs::whenModal(QStringLiteral("frmTestOptions"), [&](QWidget *options) {
                 activate(options);
                 QTest::keyClick(options, Qt::Key_E, Qt::AltModifier); // &End -> Begin, clicked shortly
                 QTRY_VERIFY(child<QRadioButton>(options, "optEndStart")->isChecked());
@@ -206,7 +184,7 @@ private Q_SLOTS:
             press(Qt::Key_Return);
             typeAnswer(QStringLiteral("hus"));
             seen << child<QLabel>(test, "lblCorrectWrong")->text();
-            whenDialog(QStringLiteral("frmTestResults"), [&](QWidget *results) {
+            Dialogs::whenModal(QStringLiteral("frmTestResults"), [&](QWidget *results) {
                 seen << child<QLabel>(results, "lblPercentageCorrect")->text();
                 press(Qt::Key_Escape);
             });
@@ -227,8 +205,8 @@ private Q_SLOTS:
         frmDictionary *first = Program::activeDictionary();
         first->model()->appendEntries({{"1", "a", "b"}});
         UpdateEditCommands(*first);
-        whenDialog(QStringLiteral("frmTest"), [&](QWidget *test) {
-            whenDialog(QStringLiteral("frmTestOptions"), [&](QWidget *options) {
+        Dialogs::whenModal(QStringLiteral("frmTest"), [&](QWidget *test) {
+            Dialogs::whenModal(QStringLiteral("frmTestOptions"), [&](QWidget *options) {
                 child<QRadioButton>(options, "optSelection")->setChecked(true);
                 child<QRadioButton>(options, "optEndStart")->setChecked(true);
                 child<QRadioButton>(options, "optWithoutTyping")->setChecked(true);
@@ -249,9 +227,9 @@ private Q_SLOTS:
                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QStringList shown;
         QList<int> questions;
-        whenDialog(QStringLiteral("frmTest"), [&](QWidget *widget) {
+        Dialogs::whenModal(QStringLiteral("frmTest"), [&](QWidget *widget) {
             auto *test = static_cast<frmTest *>(widget);
-            whenDialog(QStringLiteral("frmTestOptions"), [&](QWidget *options) {
+            Dialogs::whenModal(QStringLiteral("frmTestOptions"), [&](QWidget *options) {
                 for (const char *name : {"optSelection", "optEndStart", "optWithoutTyping"})
                     shown << QString::number(child<QRadioButton>(options, name)->isChecked());
                 shown << child<QListWidget>(options, "lstAsked")->item(0)->text();
@@ -287,7 +265,7 @@ private Q_SLOTS:
         QByteArray otherAfterNo;
         QList<int> retest;
         QString caption;
-        whenDialog(QStringLiteral("frmTest"), [&](QWidget *widget) {
+        Dialogs::whenModal(QStringLiteral("frmTest"), [&](QWidget *widget) {
             auto *test = static_cast<frmTest *>(widget);
             test->StartTesting();
             for (const char *answer : {"hus", "boom", "fits"}) {
@@ -296,7 +274,7 @@ private Q_SLOTS:
                 if (test->run().checkedCount() < 3)
                     test->NextWord();
             }
-            whenDialog(QStringLiteral("frmTestResults"), [&](QWidget *results) {
+            Dialogs::whenModal(QStringLiteral("frmTestResults"), [&](QWidget *results) {
                 auto *save = child<QPushButton>(results, "cmdSave");
                 FileDialog::queueFileName(open);
                 save->click();
@@ -315,7 +293,7 @@ private Q_SLOTS:
             test->StartTesting();
             caption = test->windowTitle();
             retest = test->run().questions();
-            whenDialog(QStringLiteral("frmTestResults"), [](QWidget *results) { results->close(); });
+            Dialogs::whenModal(QStringLiteral("frmTestResults"), [](QWidget *results) { results->close(); });
             test->StopTesting();
             test->close();
         });

@@ -1,3 +1,4 @@
+#include "Dialogs.h"
 #include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
@@ -35,6 +36,9 @@
 #include <functional>
 #include <memory>
 
+using Dialogs::child;
+using Dialogs::shownTexts;
+
 namespace {
 
 class FakeHost : public TestHost
@@ -71,39 +75,6 @@ QList<QStringList> houseEntries()
 QList<QStringList> fiveEntries()
 {
     return houseEntries() << QStringList{"4", "door", "deur"};
-}
-
-// Runs act on the next modal dialog with this objectName once it is showing.
-void whenDialog(const QString &name, std::function<void(QWidget *)> act)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, act = std::move(act)] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
-}
-
-template<typename T = QWidget>
-T *child(QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
-
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const MessageBox::Shown &shown : MessageBox::shown())
-        texts.append(shown.text);
-    return texts;
 }
 
 void typeAnswer(QWidget *box, const QString &text)
@@ -151,6 +122,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        Dialogs::cancelPending();
         m_window.reset();
         m_host.reset();
     }
@@ -199,7 +171,7 @@ private Q_SLOTS:
 
         // The last Next tells that all words are tested, then the results come.
         QString percentages;
-        whenDialog(QStringLiteral("frmTestResults"), [&](QWidget *results) {
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [&](QWidget *results) {
             percentages = child<QLabel>(results, "lblPercentageCorrect")->text() + QLatin1Char('/')
                           + child<QLabel>(results, "lblPercentageWrong")->text();
             QTest::keyClick(results, Qt::Key_Escape);
@@ -244,7 +216,7 @@ private Q_SLOTS:
         QTRY_VERIFY(window->isTesting());
         QLineEdit *answer = child<QLineEdit>(window, "txtWord_1");
         QStringList seen;
-        whenDialog(QStringLiteral("frmTestResults"), [&](QWidget *results) {
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [&](QWidget *results) {
             seen << text("lblCQuestionsAsked") << text("lblPercentage");
             for (const char *name : {"lblCQuestionsAsked", "lblCCorrect", "lblCWrong", "lblPercentageCorrect",
                                      "lblPercentageWrong", "lblJudgement"})
@@ -342,9 +314,9 @@ private Q_SLOTS:
         // Yes on the options button stops the test, shows the results, then the options.
         MessageBox::queueAnswer(MessageBox::Answer::Yes);
         bool optionsShown = false;
-        whenDialog(QStringLiteral("frmTestResults"), [&](QWidget *results) {
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [&](QWidget *results) {
             QVERIFY(child<QPushButton>(results, "cmdTest")->isEnabled() == false); // nothing wrong yet
-            whenDialog(QStringLiteral("frmTestOptions"), [&](QWidget *options) {
+            Dialogs::whenModal(QStringLiteral("frmTestOptions"), [&](QWidget *options) {
                 optionsShown = true;
                 QTest::keyClick(options, Qt::Key_Escape);
             });
@@ -360,7 +332,7 @@ private Q_SLOTS:
         m_window->CheckWord();
         MessageBox::queueAnswer(MessageBox::Answer::Yes);
         bool retestOffered = true;
-        whenDialog(QStringLiteral("frmTestResults"), [&](QWidget *results) {
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [&](QWidget *results) {
             retestOffered = child<QPushButton>(results, "cmdTest")->isEnabled();
             QTest::keyClick(results, Qt::Key_Escape);
         });
@@ -373,7 +345,7 @@ private Q_SLOTS:
         open();
         m_window->StartTesting();
         MessageBox::clearShown();
-        whenDialog(QStringLiteral("frmTestResults"), [](QWidget *results) { QTest::keyClick(results, Qt::Key_Escape); });
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [](QWidget *results) { QTest::keyClick(results, Qt::Key_Escape); });
         child<QPushButton>(m_window.get(), "cmdStartStop")->click();
         QVERIFY(!m_window->isTesting());
         QVERIFY(MessageBox::shown().isEmpty());
@@ -599,7 +571,7 @@ private Q_SLOTS:
         QCOMPARE(m_window->run().correctCount(), 1);
 
         // Stopping gives the choices their design texts back.
-        whenDialog(QStringLiteral("frmTestResults"), [](QWidget *results) { QTest::keyClick(results, Qt::Key_Escape); });
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [](QWidget *results) { QTest::keyClick(results, Qt::Key_Escape); });
         m_window->StopTesting();
         QCOMPARE(text("optAnswer_2"), QStringLiteral("Answer 3"));
         QVERIFY(text("txtMultiWord_0").isEmpty());
@@ -663,7 +635,7 @@ private Q_SLOTS:
         m_host->openFiles = {path};
         m_host->saveAs = {path, path, path, QDir(dir).filePath(QStringLiteral("missing/folder/x.vcb"))};
         QStringList steps;
-        whenDialog(QStringLiteral("frmTestResults"), [&](QWidget *widget) {
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [&](QWidget *widget) {
             auto *results = static_cast<frmTestResults *>(widget);
             steps << child<QLabel>(results, "lblJudgement")->text();
             QVERIFY(!results->saveWrongWords()); // open in a window

@@ -35,30 +35,16 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-namespace {
+using Dialogs::child;
+using Dialogs::shownTexts;
 
-template<typename W>
-W *child(QWidget *parent, const char *name)
-{
-    W *widget = parent->findChild<W *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no control %s", name);
-    return widget;
-}
+namespace {
 
 QByteArray configBytes()
 {
     SettingsStore::flush();
     QFile file(TestEnvironment::configFilePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const MessageBox::Shown &box : MessageBox::shown())
-        texts << box.text;
-    return texts;
 }
 
 QString writeImage(const QString &name, QSize size)

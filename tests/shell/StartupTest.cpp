@@ -22,6 +22,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+using Dialogs::child;
+
 namespace {
 
 const QByteArray kSeparator = "<-WF->Next<-WF->";
@@ -30,12 +32,6 @@ QString dictionaryFile(const QString &name)
 {
     return Program::writeFile(name, "[Wordfolio File]\r\n 2 \r\nteacher\r\n[Languages]\r\nPage\r\nEnglish\r\nDutch\r\n[Data]\r\n1"
                                         + kSeparator + "dog" + kSeparator + "hond" + kSeparator + "[EOF]\r\n");
-}
-
-template<typename T>
-T *child(QWidget *dialog, const QString &name)
-{
-    return dialog->findChild<T *>(name);
 }
 
 // Starts with the stored user name, no tip and the start-up dialog, which act() drives.

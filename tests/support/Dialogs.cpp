@@ -1,16 +1,31 @@
 #include "Dialogs.h"
 
+#include "platform/ui/MessageBox.h"
+
 #include <QApplication>
 #include <QTimer>
 
 namespace Dialogs {
 
+namespace {
+
+const QString kDriverName = QStringLiteral("dialogDriver");
+
+} // namespace
+
 void whenModal(std::function<void(QWidget *)> act)
 {
+    whenModal(QString(), std::move(act));
+}
+
+void whenModal(const QString &name, std::function<void(QWidget *)> act)
+{
     auto *timer = new QTimer(qApp);
+    timer->setObjectName(kDriverName);
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act = std::move(act)] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, act = std::move(act)] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && (name.isEmpty() || (modal->objectName() == name && modal->isVisible()))) {
             timer->stop();
             timer->deleteLater();
             act(modal);
@@ -28,6 +43,19 @@ void inTurn(QList<std::function<void(QWidget *)>> acts)
         act(modal);
         inTurn(rest);
     });
+}
+
+void cancelPending()
+{
+    qDeleteAll(qApp->findChildren<QTimer *>(kDriverName, Qt::FindDirectChildrenOnly));
+}
+
+QStringList shownTexts()
+{
+    QStringList texts;
+    for (const MessageBox::Shown &box : MessageBox::shown())
+        texts.append(box.text);
+    return texts;
 }
 
 } // namespace Dialogs

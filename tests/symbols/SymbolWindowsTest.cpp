@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+using Dialogs::shownTexts;
+
 namespace {
 
 void useRows(std::initializer_list<Symbol> rows)
@@ -27,14 +29,6 @@ void useRows(std::initializer_list<Symbol> rows)
     for (const Symbol &row : rows)
         Symbols().rows[size_t(i++)] = row;
     Symbols().count = qint16(i);
-}
-
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const MessageBox::Shown &box : MessageBox::shown())
-        texts << box.text;
-    return texts;
 }
 
 } // namespace
