@@ -37,8 +37,7 @@ const QByteArray kSpreadsheet = "\xEF\xBB\xBF" "Pagina;Engels;Nederlands\r\n"
 // nested lessons, entries without some translations, and elements this program does not know.
 QByteArray trainerFile()
 {
-    QFile file(QStringLiteral(WORDFOLIO_TEST_DATA_DIR "/animals.kvtml"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return Program::readFile(QStringLiteral(WORDFOLIO_TEST_DATA_DIR "/animals.kvtml"));
 }
 
 int dictionaryWindowCount()

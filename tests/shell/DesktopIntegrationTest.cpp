@@ -35,20 +35,6 @@ QString mimeappsPath()
     return TestEnvironment::rootPath() + QStringLiteral("/config/mimeapps.list");
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // Runs a validator of the desktop's own tools on a file when the tool is installed.
 void validateWith(const QString &tool, const QStringList &arguments)
 {
@@ -126,18 +112,18 @@ private Q_SLOTS:
 
     void associatingWritesValidFilesTheCheckThenFinds()
     {
-        writeAll(mimeappsPath(), "[Default Applications]\ntext/plain=gedit.desktop;\n");
+        Program::writeFile(mimeappsPath(), "[Default Applications]\ntext/plain=gedit.desktop;\n");
         QVERIFY(!IsFileTypeAssociated());
         QVERIFY(AssociateFileType());
         QVERIFY(IsFileTypeAssociated());
         QCOMPARE(FileTypeRegistry::mimeTypeForFileName(QStringLiteral("Frans les 3.VCB")),
                  QStringLiteral("application/x-wordfolio-dictionary"));
-        QVERIFY(readAll(mimeappsPath()).startsWith("[Default Applications]\ntext/plain=gedit.desktop;\n"));
+        QVERIFY(Program::readFile(mimeappsPath()).startsWith("[Default Applications]\ntext/plain=gedit.desktop;\n"));
 
         const QString desktop = dataHome() + QStringLiteral("/applications/wordfolio-dictionary.desktop");
         const QByteArray exec =
             "\nExec=" + FileTypeRegistry::execLine(TestEnvironment::programFolder() + "/Dictionary").toUtf8() + '\n';
-        QVERIFY(readAll(desktop).contains(exec));
+        QVERIFY(Program::readFile(desktop).contains(exec));
         validateWith(QStringLiteral("desktop-file-validate"), {desktop});
         validateWith(QStringLiteral("xmllint"),
                      {QStringLiteral("--noout"), dataHome() + QStringLiteral("/mime/packages/wordfolio-dictionary.xml")});
@@ -151,11 +137,11 @@ private Q_SLOTS:
     {
         QVERIFY(AssociateFileType());
         // Another program as the default: not associated.
-        writeAll(dataHome() + QStringLiteral("/applications/other.desktop"), "[Desktop Entry]\nType=Application\n");
-        writeAll(mimeappsPath(), "[Default Applications]\napplication/x-wordfolio-dictionary=other.desktop;\n");
+        Program::writeFile(dataHome() + QStringLiteral("/applications/other.desktop"), "[Desktop Entry]\nType=Application\n");
+        Program::writeFile(mimeappsPath(), "[Default Applications]\napplication/x-wordfolio-dictionary=other.desktop;\n");
         QVERIFY(!IsFileTypeAssociated());
         // Our default, but a default that names a desktop entry that no longer exists is skipped.
-        writeAll(mimeappsPath(), "[Default Applications]\napplication/x-wordfolio-dictionary=gone.desktop;"
+        Program::writeFile(mimeappsPath(), "[Default Applications]\napplication/x-wordfolio-dictionary=gone.desktop;"
                                  "wordfolio-dictionary.desktop;\n");
         QVERIFY(IsFileTypeAssociated());
         // Without the type's package *.vcb is no dictionary at all.
@@ -327,7 +313,7 @@ private Q_SLOTS:
         QVERIFY(StartPlugIn(line));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 0, 10000);
         QTest::qWait(50);
-        QCOMPARE(readAll(out), QByteArray("two words\n;\ntouch\n") + QFile::encodeName(marker)
+        QCOMPARE(Program::readFile(out), QByteArray("two words\n;\ntouch\n") + QFile::encodeName(marker)
                                    + "\n$(touch " + QFile::encodeName(marker) + ")\na|b\n");
         QVERIFY(!QFileInfo::exists(marker));
 

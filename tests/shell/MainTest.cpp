@@ -127,10 +127,7 @@ private Q_SLOTS:
     void dutchSystemStartsInDutchUnlessStoredOtherwise()
     {
         SystemLanguage::setLocaleOverride(QLocale(QLocale::Dutch, QLocale::Netherlands));
-        Settings::UserName.write(QStringLiteral("Bram"));
-        Settings::ShowTips.write(QStringLiteral("0"));
-        Settings::ShowSF.write(QStringLiteral("0"));
-        QVERIFY(Main({}));
+        QVERIFY(Program::start({}, QStringLiteral("Bram")));
         QCOMPARE(APL(), qint16(1));
         QCOMPARE(Program::menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Bestand"));
         QCOMPARE(MainWindow()->panelText(1), QStringLiteral("Wordfolio wordt gebruikt door Bram"));
@@ -147,10 +144,7 @@ private Q_SLOTS:
 
         TestEnvironment::reset();
         SystemLanguage::setLocaleOverride(QLocale(QLocale::Dutch, QLocale::Belgium));
-        Settings::UserName.write(QStringLiteral("Bram"));
-        Settings::ShowTips.write(QStringLiteral("0"));
-        Settings::ShowSF.write(QStringLiteral("0"));
-        QVERIFY(Main({}));
+        QVERIFY(Program::start({}, QStringLiteral("Bram")));
         QCOMPARE(APL(), qint16(0));
         QCOMPARE(Program::menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
     }

@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
@@ -57,16 +58,6 @@ QString writeImage(const QString &name, QSize size)
     return path;
 }
 
-QString writeFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = QDir(TestEnvironment::rootPath()).filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(bytes);
-    return path;
-}
-
 void useDefaultsAndName()
 {
     LoadSymbols();
@@ -90,7 +81,7 @@ private Q_SLOTS:
     {
         useDefaultsAndName();
         const QString picture = writeImage("bg.png", QSize(20, 10));
-        const QString good = writeFile("good.wav", "RIFF");
+        const QString good = Program::writeFile("good.wav", "RIFF");
         {
             frmOptions options;
             QCOMPARE(child<QTabWidget>(&options, "Tab1")->currentIndex(), 0);
@@ -375,7 +366,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("missing") << QStringLiteral("/nowhere/picture.bmp");
-        QTest::newRow("not a picture") << writeFile("broken.png", "\x89PNG\r\n\x1a\nnot really");
+        QTest::newRow("not a picture") << Program::writeFile("broken.png", "\x89PNG\r\n\x1a\nnot really");
     }
 
     void brokenPictureGivesTheMessageAndClearsThePath()

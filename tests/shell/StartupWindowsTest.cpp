@@ -1,3 +1,4 @@
+#include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
 #include "language/InterfaceLanguage.h"
@@ -22,9 +23,7 @@ namespace {
 
 void writeTips(const QString &name, const QByteArray &bytes)
 {
-    QFile file(QDir(TestEnvironment::programFolder()).filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    Program::writeFile(QDir(TestEnvironment::programFolder()).filePath(name), bytes);
 }
 
 QPushButton *button(QWidget *dialog, const char *name)
