@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString PageRoot = QStringLiteral(HELP_PAGE_DIR);
+const QString PageRoot = TestEnvironment::programDataFolder();
 
 QString readText(const QString &path)
 {
@@ -25,13 +25,6 @@ QString readText(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
-}
-
-void copyFolder(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    for (const QString &name : QDir(from).entryList(QDir::Files))
-        QFile::copy(from + u'/' + name, to + u'/' + name);
 }
 
 } // namespace
@@ -118,8 +111,7 @@ private Q_SLOTS:
         QFETCH(int, language);
         QFETCH(QString, topic);
         QFETCH(QString, page);
-        copyFolder(PageRoot + QStringLiteral("/Help0"), TestEnvironment::programFolder() + QStringLiteral("/Help0"));
-        copyFolder(PageRoot + QStringLiteral("/Help1"), TestEnvironment::programFolder() + QStringLiteral("/Help1"));
+        TestEnvironment::stageHelpPages();
         setInterfaceLanguage(language);
         ShowHelpTopic(topic);
         QCOMPARE(DesktopOpener::recordedUrls(),
@@ -130,7 +122,7 @@ private Q_SLOTS:
     void tellsWhenNothingShowsTheHelp()
     {
         // No viewer on the desktop.
-        copyFolder(PageRoot + QStringLiteral("/Help1"), TestEnvironment::programFolder() + QStringLiteral("/Help1"));
+        TestEnvironment::stageHelpPages({QStringLiteral("Help1")});
         DesktopOpener::setRecording(true, false);
         setInterfaceLanguage(1);
         ShowHelpTopic(QStringLiteral("geluiden.htm"));

@@ -28,17 +28,6 @@
 
 namespace {
 
-void stageHelpPages()
-{
-    for (const QString &folder : {QStringLiteral("Help0"), QStringLiteral("Help1")}) {
-        const QString from = QStringLiteral(HELP_PAGE_DIR "/") + folder;
-        const QString to = TestEnvironment::programFolder() + u'/' + folder;
-        QDir().mkpath(to);
-        for (const QString &name : QDir(from).entryList(QDir::Files))
-            QFile::copy(from + u'/' + name, to + u'/' + name);
-    }
-}
-
 // The pages handed to the viewer, relative to the program folder; each must exist there.
 QStringList openedPages()
 {
@@ -62,7 +51,7 @@ private Q_SLOTS:
     void init()
     {
         TestEnvironment::reset();
-        stageHelpPages();
+        TestEnvironment::stageHelpPages();
     }
 
     void frameOpensTheStartPageAndTheAboutBox()

@@ -60,7 +60,7 @@ private Q_SLOTS:
     void shippedTips()
     {
         for (int language : {0, 1}) {
-            const QString path = QStringLiteral(WORDFOLIO_TEST_DATA_DIR "/../../data/") + TipsFile::fileName(language);
+            const QString path = TestEnvironment::programDataFolder() + u'/' + TipsFile::fileName(language);
             const auto tips = TipsFile::read(path);
             QVERIFY2(tips, qPrintable(path));
             QVERIFY(tips->size() >= 25);

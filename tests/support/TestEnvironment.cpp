@@ -158,4 +158,20 @@ QString dataFile(const QString &name)
     return QStringLiteral(WORDFOLIO_TEST_DATA_DIR "/") + name;
 }
 
+QString programDataFolder()
+{
+    return QStringLiteral(WORDFOLIO_PROGRAM_DATA_DIR);
+}
+
+void stageHelpPages(const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        const QString from = programDataFolder() + u'/' + folder;
+        const QString to = programFolder() + u'/' + folder;
+        QDir().mkpath(to);
+        for (const QString &name : QDir(from).entryList(QDir::Files))
+            QFile::copy(from + u'/' + name, to + u'/' + name);
+    }
+}
+
 } // namespace TestEnvironment

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The throw-away environment every test runs in: a temporary home, configuration and data
 // folder (so the real settings store is never touched), a temporary program folder, and the
@@ -25,5 +26,9 @@ QString programFolder();
 QString configFilePath();
 // A fixture of tests/data.
 QString dataFile(const QString &name);
+// The program's own data folder of the source tree (data/: help pages, tips, sample).
+QString programDataFolder();
+// Copies the shipped help pages of these folders into the program folder.
+void stageHelpPages(const QStringList &folders = {QStringLiteral("Help0"), QStringLiteral("Help1")});
 
 } // namespace TestEnvironment
