@@ -167,10 +167,9 @@ private:
                     m_xml.skipCurrentElement();
                     continue;
                 }
-                const QXmlStreamAttributes attributes = m_xml.attributes();
-                const QStringView id = attributes.value("id"_L1).trimmed();
-                const int column = columnOf(id);
-                const QString unknownId = column > 0 ? QString() : id.toString();
+                const int column = columnOf(m_xml.attributes().value("id"_L1).trimmed());
+                const QString unknownId =
+                    column > 0 ? QString() : m_xml.attributes().value("id"_L1).trimmed().toString();
                 QString text;
                 while (m_xml.readNextStartElement()) {
                     if (m_xml.name() == "text"_L1)
