@@ -3,8 +3,8 @@
 // applications/wordfolio-dictionary.desktop, mime/packages/wordfolio-dictionary.xml and the
 // program and dictionary icons of the hicolor theme: the same files the program writes per user
 // when it associates *.vcb files.
-#include "platform/FileTypeRegistry.h"
-#include "shell/ui/Associate.h"
+#include "desktop/FileTypeRegistry.h"
+#include "desktop/ui/Associate.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

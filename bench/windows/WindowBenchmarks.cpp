@@ -12,7 +12,7 @@
 #include "document/ui/frmSearch.h"
 #include "document/ui/LanguageCommands.h"
 #include "document/ui/PrintDictionary.h"
-#include "platform/ui/Printer.h"
+#include "desktop/ui/Printer.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/frmMain.h"

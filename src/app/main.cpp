@@ -1,4 +1,4 @@
-#include "shell/ui/AppIcons.h"
+#include "desktop/ui/AppIcons.h"
 #include "shell/ui/Main.h"
 
 #include <QApplication>

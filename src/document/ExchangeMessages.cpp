@@ -1,6 +1,6 @@
 #include "document/ExchangeMessages.h"
 
-#include "language/ExchangeTexts.h"
+#include "texts/ExchangeTexts.h"
 
 #include <QFileInfo>
 

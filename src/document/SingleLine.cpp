@@ -1,4 +1,4 @@
-#include "SingleLine.h"
+#include "document/SingleLine.h"
 
 namespace {
 

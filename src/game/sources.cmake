@@ -1,9 +1,8 @@
-# Sources of src/game
-# The camel race betting game: its rules in the core, its window in the ui library.
-target_sources(wordfolio_core PRIVATE
-    game/CamelRace.cpp game/CamelRace.h
+# Sources of src/game: the camel race betting game, its rules (core) and its window (ui).
+set(game_core
+    CamelRace.cpp CamelRace.h
 )
-target_sources(wordfolio_ui PRIVATE
-    game/ui/CamelPicture.cpp game/ui/CamelPicture.h
-    game/ui/frmCamel.cpp game/ui/frmCamel.h
+set(game_ui
+    ui/CamelPicture.cpp ui/CamelPicture.h
+    ui/frmCamel.cpp ui/frmCamel.h
 )

@@ -1,15 +1,14 @@
-# Sources of src/selftest
-# The self-test: page lists, the test run with its checking, choices and hints, the results.
-target_sources(wordfolio_core PRIVATE
-    selftest/TestPages.cpp selftest/TestPages.h
-    selftest/TestResults.cpp selftest/TestResults.h
-    selftest/TestRun.cpp selftest/TestRun.h
-    selftest/TestSettings.cpp selftest/TestSettings.h
+# Sources of src/selftest: the self-test: page lists, the test run with its checking, choices and hints, the results.
+set(selftest_core
+    TestPages.cpp TestPages.h
+    TestResults.cpp TestResults.h
+    TestRun.cpp TestRun.h
+    TestSettings.cpp TestSettings.h
 )
-target_sources(wordfolio_ui PRIVATE
-    selftest/ui/DialogMetrics.cpp selftest/ui/DialogMetrics.h
-    selftest/ui/TestHost.h
-    selftest/ui/frmTest.cpp selftest/ui/frmTest.h
-    selftest/ui/frmTestOptions.cpp selftest/ui/frmTestOptions.h
-    selftest/ui/frmTestResults.cpp selftest/ui/frmTestResults.h
+set(selftest_ui
+    ui/DialogMetrics.cpp ui/DialogMetrics.h
+    ui/TestHost.h
+    ui/frmTest.cpp ui/frmTest.h
+    ui/frmTestOptions.cpp ui/frmTestOptions.h
+    ui/frmTestResults.cpp ui/frmTestResults.h
 )

@@ -1,6 +1,6 @@
 #include "shell/RecentFilesList.h"
 
-#include "language/Mnemonics.h"
+#include "texts/Mnemonics.h"
 #include "platform/Settings.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
-# Special-character symbols: the table and its file, symbol entry, the symbol editor.
-target_sources(wordfolio_core PRIVATE
-    symbols/SymbolEditorRules.cpp symbols/SymbolEditorRules.h
-    symbols/SymbolEntry.cpp symbols/SymbolEntry.h
-    symbols/SymbolTable.cpp symbols/SymbolTable.h
+# Sources of src/symbols: special-character symbols: the table and its file, symbol entry, the symbol editor.
+set(symbols_core
+    SymbolEditorRules.cpp SymbolEditorRules.h
+    SymbolEntry.cpp SymbolEntry.h
+    SymbolTable.cpp SymbolTable.h
 )
-target_sources(wordfolio_ui PRIVATE
-    symbols/ui/SymbolKeyFilter.cpp symbols/ui/SymbolKeyFilter.h
-    symbols/ui/SymbolsMenu.cpp symbols/ui/SymbolsMenu.h
-    symbols/ui/frmSymbols.cpp symbols/ui/frmSymbols.h
+set(symbols_ui
+    ui/SymbolKeyFilter.cpp ui/SymbolKeyFilter.h
+    ui/SymbolsMenu.cpp ui/SymbolsMenu.h
+    ui/frmSymbols.cpp ui/frmSymbols.h
 )

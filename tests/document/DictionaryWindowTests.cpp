@@ -9,7 +9,7 @@
 #include "document/ui/frmDictionary.h"
 #include "document/ui/WordBox.h"
 #include "document/UndoRecord.h"
-#include "language/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/frmMain.h"

@@ -2,7 +2,7 @@
 // that are read back as text.
 #include "Dialogs.h"
 #include "FileSizeLimit.h"
-#include "language/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 #include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
@@ -17,7 +17,7 @@
 #include "document/ui/PrintDictionary.h"
 #include "document/ui/WordBox.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Printer.h"
+#include "desktop/ui/Printer.h"
 #include "shell/ui/frmMain.h"
 
 #include <QAction>

@@ -13,7 +13,7 @@
 #include "document/ui/WordListFiles.h"
 #include "document/ui/frmImport.h"
 #include "platform/ui/FileDialog.h"
-#include "language/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/frmMain.h"
 

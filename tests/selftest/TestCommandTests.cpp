@@ -8,7 +8,7 @@
 #include "document/DocumentSlots.h"
 #include "document/VcbFormat.h"
 #include "document/ui/frmDictionary.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/AnswerSound.h"
 #include "platform/ui/FileDialog.h"

@@ -6,7 +6,7 @@
 #include "document/AppState.h"
 #include "document/TestSelection.h"
 #include "document/VcbFormat.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/RandomSource.h"
 #include "platform/ui/AnswerSound.h"
 #include "platform/ui/MessageBox.h"

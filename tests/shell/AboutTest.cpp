@@ -4,7 +4,7 @@
 #include "Dialogs.h"
 #include "document/AppState.h"
 #include "game/ui/frmCamel.h"
-#include "language/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 #include "shell/CamelGesture.h"
 #include "shell/ui/frmAbout.h"
 

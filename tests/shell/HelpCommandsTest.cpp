@@ -7,7 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/DesktopOpener.h"
 #include "document/AppState.h"
-#include "language/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 #include "selftest/ui/frmTest.h"
 #include "selftest/ui/frmTestOptions.h"
 #include "shell/ui/TestCommands.h"

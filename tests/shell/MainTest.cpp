@@ -6,7 +6,7 @@
 #include "document/AppState.h"
 #include "document/DocumentSlots.h"
 #include "document/ui/frmDictionary.h"
-#include "language/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 #include "platform/Process.h"
 #include "platform/Settings.h"
 #include "platform/SettingsStore.h"

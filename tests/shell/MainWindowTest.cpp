@@ -7,7 +7,7 @@
 #include "document/DocumentSlots.h"
 #include "document/ui/frmDictionary.h"
 #include "document/ui/WordBox.h"
-#include "language/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Settings.h"
 #include "platform/ui/Clipboard.h"

@@ -4,8 +4,8 @@
 #include "TestMain.h"
 
 #include "document/AppState.h"
-#include "language/InterfaceLanguage.h"
-#include "language/TextTables.h"
+#include "texts/InterfaceLanguage.h"
+#include "texts/TextTables.h"
 #include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/FileDialog.h"

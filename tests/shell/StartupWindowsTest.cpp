@@ -1,7 +1,7 @@
 #include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
-#include "language/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 
 #include "document/AppState.h"
 #include "platform/ProgramLauncher.h"

@@ -2,7 +2,7 @@
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
-#include "language/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 #include "platform/ui/MessageBox.h"
 #include "symbols/SymbolTable.h"
 #include "symbols/ui/frmSymbols.h"

@@ -12,7 +12,7 @@
 #include "document/ui/VcbCharacterCheck.h"
 #include "document/ui/WordListFiles.h"
 #include "document/VcbFormat.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCoreApplication>

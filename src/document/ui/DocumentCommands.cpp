@@ -6,7 +6,7 @@
 #include "document/ui/DocumentHost.h"
 #include "document/ui/frmDictionary.h"
 #include "document/ui/LongOperation.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QFile>

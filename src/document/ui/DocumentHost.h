@@ -13,11 +13,6 @@ class frmDictionary;
 // and any other window of document, selftest or game change the frame only through these
 // methods, so nothing below the shell includes a shell header. A test builds a frmDictionary
 // over a fake host.
-//
-// Which library a file belongs to shows in its folder: src/<area>/*.{h,cpp} are wordfolio_core
-// (QtCore only, tested without windows), src/<area>/ui/*.{h,cpp} are wordfolio_ui (widgets);
-// each area lists both in src/<area>/sources.cmake. Includes run one way:
-// app -> shell -> document, selftest, game -> symbols, language -> platform.
 class DocumentHost
 {
 public:

@@ -8,7 +8,7 @@
 #include "document/ui/frmDictionary.h"
 #include "document/ui/LongOperation.h"
 #include "document/ui/WordBox.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/MessageBox.h"
 

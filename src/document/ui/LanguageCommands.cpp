@@ -5,7 +5,7 @@
 #include "document/ui/frmDictionary.h"
 #include "document/ui/frmInp.h"
 #include "document/ui/LongOperation.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QCollator>
 #include <QTableView>

@@ -5,9 +5,9 @@
 #include "document/PrintLayout.h"
 #include "document/ui/LongOperation.h"
 #include "document/ui/frmDictionary.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Printer.h"
+#include "desktop/ui/Printer.h"
 
 #include <QApplication>
 #include <QDir>

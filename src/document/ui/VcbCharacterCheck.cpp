@@ -3,7 +3,7 @@
 #include "document/DictionaryModel.h"
 #include "document/ExchangeMessages.h"
 #include "document/Windows1252Check.h"
-#include "language/ExchangeTexts.h"
+#include "texts/ExchangeTexts.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QSet>

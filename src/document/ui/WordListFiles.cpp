@@ -11,7 +11,7 @@
 #include "document/ui/DocumentHost.h"
 #include "document/ui/frmDictionary.h"
 #include "document/ui/frmImport.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/WholeFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"

@@ -2,7 +2,7 @@
 
 #include "document/UndoRecord.h"
 #include "document/ui/KeptFocus.h"
-#include "language/LanguageAware.h"
+#include "texts/LanguageAware.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "document/ui/frmImport.h"
 
-#include "language/Mnemonics.h"
-#include "language/TextTables.h"
+#include "texts/Mnemonics.h"
+#include "texts/TextTables.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

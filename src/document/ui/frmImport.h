@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/DelimitedFormat.h"
-#include "language/LanguageAware.h"
+#include "texts/LanguageAware.h"
 
 #include <QDialog>
 

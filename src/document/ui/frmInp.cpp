@@ -2,7 +2,7 @@
 
 #include "document/ui/KeptFocus.h"
 #include "document/ui/SingleLineBox.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
 

@@ -2,8 +2,8 @@
 
 #include "document/DocumentSlots.h"
 #include "document/ui/frmDictionary.h"
-#include "language/Mnemonics.h"
-#include "language/TextTables.h"
+#include "texts/Mnemonics.h"
+#include "texts/TextTables.h"
 #include "platform/ui/Twips.h"
 
 #include <QGroupBox>

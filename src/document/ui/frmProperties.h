@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/DictionaryProperties.h"
-#include "language/LanguageAware.h"
+#include "texts/LanguageAware.h"
 
 #include <QDialog>
 

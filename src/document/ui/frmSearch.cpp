@@ -3,8 +3,8 @@
 #include "document/DictionaryModel.h"
 #include "document/ui/DocumentHost.h"
 #include "document/ui/frmDictionary.h"
-#include "language/Mnemonics.h"
-#include "language/TextTables.h"
+#include "texts/Mnemonics.h"
+#include "texts/TextTables.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
 

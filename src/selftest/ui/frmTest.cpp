@@ -1,8 +1,8 @@
 #include "selftest/ui/frmTest.h"
 
 #include "document/TestSelection.h"
-#include "language/Mnemonics.h"
-#include "language/TextTables.h"
+#include "texts/Mnemonics.h"
+#include "texts/TextTables.h"
 #include "platform/ui/AnswerSound.h"
 #include "platform/ui/MessageBox.h"
 #include "selftest/TestSettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "language/LanguageAware.h"
+#include "texts/LanguageAware.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "selftest/ui/frmTestResults.h"
 
 #include "document/VcbFormat.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/ui/MessageBox.h"
 #include "selftest/TestResults.h"
 #include "selftest/TestRun.h"

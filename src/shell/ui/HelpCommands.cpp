@@ -1,6 +1,6 @@
 #include "shell/ui/HelpCommands.h"
 
-#include "language/ui/Help.h"
+#include "desktop/ui/Help.h"
 #include "shell/ui/frmMain.h"
 #include "shell/ui/frmAbout.h"
 

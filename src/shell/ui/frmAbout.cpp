@@ -2,11 +2,11 @@
 
 #include "document/AppState.h"
 #include "game/ui/frmCamel.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/ui/Twips.h"
 #include "shell/ProgramInfo.h"
 #include "shell/ui/AboutPictures.h"
-#include "shell/ui/AppIcons.h"
+#include "desktop/ui/AppIcons.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "document/ui/KeptFocus.h"
 #include "document/ui/LanguageCommands.h"
 #include "document/ui/WordListFiles.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/Settings.h"
 #include "platform/WindowPlacement.h"
 #include "platform/ui/Clipboard.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolbarIcons.h"
 #include "platform/ui/Twips.h"
-#include "shell/ui/Help.h"
+#include "desktop/ui/Help.h"
 #include "shell/ui/RecentFiles.h"
 #include "symbols/SymbolTable.h"
 

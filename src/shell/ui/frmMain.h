@@ -2,8 +2,8 @@
 
 #include "document/ui/DocumentHost.h"
 #include "document/ui/KeptFocus.h"
-#include "language/LanguageAware.h"
-#include "shell/PlugIns.h"
+#include "texts/LanguageAware.h"
+#include "desktop/PlugIns.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
 #include "shell/ui/frmPicture.h"
 
 #include "document/AppState.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/Settings.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/PictureLayout.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/frmSplash.h"
 
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/ui/ToolbarIcons.h"
 #include "platform/ui/Twips.h"
 #include "shell/ProgramInfo.h"

@@ -1,13 +1,13 @@
 #include "shell/ui/frmTip.h"
 
 #include "document/AppState.h"
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RandomSource.h"
 #include "platform/Settings.h"
 #include "platform/ui/Twips.h"
 #include "shell/TipsFile.h"
-#include "shell/ui/Help.h"
+#include "desktop/ui/Help.h"
 #include "shell/ui/Main.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "shell/ui/frmToolbars.h"
 
-#include "language/TextTables.h"
-#include "language/ui/Help.h"
+#include "texts/TextTables.h"
+#include "desktop/ui/Help.h"
 #include "platform/Settings.h"
 #include "platform/ui/Twips.h"
 

@@ -1,6 +1,6 @@
 #include "symbols/ui/SymbolsMenu.h"
 
-#include "language/Mnemonics.h"
+#include "texts/Mnemonics.h"
 #include "symbols/SymbolTable.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "symbols/ui/frmSymbols.h"
 
-#include "language/TextTables.h"
+#include "texts/TextTables.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
 #include "symbols/SymbolEditorRules.h"

@@ -1,0 +1,1 @@
+// Nothing of its own: the link check of an area library is made of that library alone.

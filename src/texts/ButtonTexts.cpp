@@ -1,0 +1,40 @@
+#include "texts/ButtonTexts.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+const ButtonTexts::Fields &ButtonTexts::fields()
+{
+    static constexpr Fields rows{
+        &ButtonTextsRecord::yes,
+        &ButtonTextsRecord::no,
+        &ButtonTextsRecord::ok,
+        &ButtonTextsRecord::cancel,
+        &ButtonTextsRecord::close,
+        &ButtonTextsRecord::help,
+        &ButtonTextsRecord::options,
+    };
+    return rows;
+}
+
+void ButtonTexts::fill()
+{
+    ButtonTextsRecord english{
+        .yes = u"&Yes"_s,
+        .no = u"&No"_s,
+        .ok = u"&OK"_s,
+        .cancel = u"&Cancel"_s,
+        .close = u"&Close"_s,
+        .help = u"&Help"_s,
+        .options = u"&Options"_s,
+    };
+    ButtonTextsRecord dutch{
+        .yes = u"&Ja"_s,
+        .no = u"&Nee"_s,
+        .ok = u"&OK"_s,
+        .cancel = u"&Annuleren"_s,
+        .close = u"&Sluiten"_s,
+        .help = u"&Help"_s,
+        .options = u"&Opties"_s,
+    };
+    setRecords(std::move(english), std::move(dutch));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "texts/TextTable.h"
+
+// The dictionary properties dialog.
+struct PropertiesTextsRecord
+{
+    QString caption;                 // 0
+    QString fraFileProperties;       // 1
+    QString fraDictionaryProperties; // 2
+    QString fraUserInfo;             // 3
+    QString cmdClose;                // 4
+    QString lblFileName;             // 5
+    QString lblFilePath;             // 6
+    QString lblWordCount;            // 7
+    QString lblLanguageCount;        // 8
+    QString lblLastSaved;            // 9
+    QString notSavedYet;             // 10
+};
+
+class PropertiesTexts : public TextTable<PropertiesTexts, PropertiesTextsRecord, 11>
+{
+public:
+    static const Fields &fields();
+    // Fills both records; called by LoadInterfaceTexts().
+    static void fill();
+};

@@ -1,0 +1,4 @@
+#include "document/ui/frmDictionary.h"
+#include "desktop/ui/Help.h"
+#include <QWidget>
+#include <memory>

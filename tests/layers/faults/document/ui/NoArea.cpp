@@ -1,0 +1,2 @@
+#include "ui/frmDictionary.h"
+#include "DictionaryModel.h"

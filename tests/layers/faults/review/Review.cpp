@@ -1,0 +1,2 @@
+#include "shell/ui/frmMain.h"
+#include <QWidget>

@@ -1,0 +1,2 @@
+#include "game/CamelRace.h"
+#include "memory/ReviewHistory.h"
