@@ -1,6 +1,6 @@
 #include "tour/RtfReader.h"
 
-#include "tour/CodePage1252.h"
+#include "platform/Windows1252.h"
 #include "tour/Twips.h"
 
 #include <QTextBlockFormat>
@@ -395,7 +395,7 @@ void RtfReader::hexCharacter()
         return;
     }
     if (showsText())
-        appendCharacter(CodePage1252::toUnicode(static_cast<unsigned char>(value)));
+        appendCharacter(QChar(Windows1252::decodeTable()[static_cast<unsigned char>(value)]));
 }
 
 void RtfReader::textByte(unsigned char byte)
@@ -408,7 +408,7 @@ void RtfReader::textByte(unsigned char byte)
     }
     switch (state().destination) {
     case Destination::Text:
-        appendCharacter(CodePage1252::toUnicode(byte));
+        appendCharacter(QChar(Windows1252::decodeTable()[byte]));
         break;
     case Destination::ColorTable:
         colorTableByte(char(byte));
