@@ -151,6 +151,9 @@ private Q_SLOTS:
                 QTest::keyClick(options, Qt::Key_Escape);
                 seen << QStringLiteral("options");
             });
+            // A shortcut reaches only the active window, which the test window becomes a little
+            // after it shows (later still on a loaded machine).
+            QVERIFY(activate(test));
             QTest::keyClick(test, Qt::Key_O, Qt::AltModifier);
             QTRY_VERIFY(seen.contains(QStringLiteral("options")));
             QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == test);

@@ -150,7 +150,11 @@ private Q_SLOTS:
             test->StartTesting();
             auto *box = test->findChild<QLineEdit *>(QStringLiteral("txtWord_1"));
             QSignalSpy answered(box, &QLineEdit::textEdited);
+            // The menu types into the box that last had the focus, which a box only gets once its
+            // window is active: wait for that instead of racing the window system.
+            QVERIFY(QTest::qWaitForWindowActive(test));
             box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
             CurrentSymbolLanguage() = QStringLiteral("Duits");
             QTest::keyClicks(box, QStringLiteral("gro"));
             QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);

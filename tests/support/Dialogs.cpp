@@ -3,6 +3,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 namespace Dialogs {
@@ -10,6 +11,28 @@ namespace Dialogs {
 namespace {
 
 const QString kDriverName = QStringLiteral("dialogDriver");
+
+// A driver whose check failed returns early and leaves its dialog open, and the exec() that
+// showed it would wait for ever: close every modal dialog and pop-up left, one after another,
+// so the test ends as a failure instead of hanging.
+void closeWhatAFailureLeftOpen()
+{
+    auto *sweeper = new QTimer(qApp);
+    sweeper->setInterval(5);
+    QObject::connect(sweeper, &QTimer::timeout, sweeper, [sweeper] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            popup->close();
+        } else if (QWidget *modal = QApplication::activeModalWidget()) {
+            // Past the dialog's own close handling (a running test asks before it stops):
+            // hiding a dialog ends its exec().
+            modal->hide();
+        } else {
+            sweeper->stop();
+            sweeper->deleteLater();
+        }
+    });
+    sweeper->start();
+}
 
 } // namespace
 
@@ -29,6 +52,8 @@ void whenModal(const QString &name, std::function<void(QWidget *)> act)
             timer->stop();
             timer->deleteLater();
             act(modal);
+            if (QTest::currentTestFailed())
+                closeWhatAFailureLeftOpen();
         }
     });
     timer->start();

@@ -9,6 +9,8 @@
 
 // Drives a modal dialog while it runs: once a modal widget shows up, act() gets it. Call this
 // before the action that opens the dialog; act() must close it (or leave it to a later driver).
+// When a check inside act() fails, every dialog still open is closed, so the test fails instead
+// of waiting for ever.
 namespace Dialogs {
 
 void whenModal(std::function<void(QWidget *)> act);

@@ -116,7 +116,7 @@ void queueAnswer(Answer answer)
     seam().answers.enqueue(answer);
 }
 
-QList<Shown> shown()
+const QList<Shown> &shown()
 {
     return seam().shown;
 }

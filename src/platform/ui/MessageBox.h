@@ -27,7 +27,8 @@ struct Shown {
 
 void setTestMode(bool on);
 void queueAnswer(Answer answer);
-QList<Shown> shown();
+// What was shown since the last clearShown, oldest first.
+const QList<Shown> &shown();
 void clearShown();
 int pendingAnswers();
 
