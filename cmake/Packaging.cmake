@@ -1,14 +1,17 @@
 # A Debian package of the installed tree: cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME "wordfolio")
 set(CPACK_PACKAGE_VENDOR "Wordfolio")
-set(CPACK_PACKAGE_CONTACT "Wordfolio developers <wordfolio@localhost>")
+set(CPACK_PACKAGE_CONTACT "${WORDFOLIO_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WORDFOLIO_HOMEPAGE}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "vocabulary trainer for learners of foreign languages")
+# Lines within 80 columns, as Debian's tools show them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Wordfolio keeps word lists (dictionaries) of 2 to 10 languages side by side, each entry with\n"
-    "the page of the textbook it comes from, and tests the learner on them: typed answers,\n"
-    "answers without typing or multiple choice, with a score, a judgement and a retest of the\n"
-    "wrong words. The interface is in English and Dutch.")
+    "Wordfolio keeps word lists (dictionaries) of 2 to 10 languages side by side,\n"
+    "each entry with the page of the textbook it comes from, and tests the learner\n"
+    "on them: typed answers, answers without typing or multiple choice, with a\n"
+    "score, a judgement and a retest of the wrong words. The interface is in\n"
+    "English and Dutch, and a guided tour shows the program in both languages.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_GENERATOR "DEB")
 set(CPACK_STRIP_FILES ON)

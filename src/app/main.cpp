@@ -7,7 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     // The desktop matches the windows to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("wordfolio-dictionary"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.wordfolio.Wordfolio"));
     QApplication::setWindowIcon(AppIcons::programIcon());
     if (!Main(QApplication::arguments().mid(1)))
         return 0;

@@ -179,6 +179,108 @@ bool desktopEntryExists(const FileTypeRegistry::Folders &dirs, const QString &de
     return false;
 }
 
+// The first file of that relative path in the data folders, per-user first; empty when none has it.
+QString firstInDataFolders(const FileTypeRegistry::Folders &dirs, const QString &relative)
+{
+    QStringList roots{dirs.dataHome};
+    roots += dirs.dataDirs;
+    for (const QString &root : std::as_const(roots)) {
+        const QString path = root + QLatin1Char('/') + relative;
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
+bool inSystemFolders(const FileTypeRegistry::Folders &dirs, const QString &relative)
+{
+    return std::any_of(dirs.dataDirs.begin(), dirs.dataDirs.end(), [&relative](const QString &root) {
+        return QFileInfo::exists(root + QLatin1Char('/') + relative);
+    });
+}
+
+// A path the simple Exec parsers take as one word: the generic xdg-open splits at blanks and
+// knows neither quotes nor "%%".
+bool isPlainPath(const QString &path)
+{
+    static const QString reserved = QStringLiteral(" \t\"'\\><~|&;$*?#()`%");
+    return std::none_of(path.begin(), path.end(), [](QChar c) { return reserved.contains(c); });
+}
+
+// The path itself, quoted and escaped for an Exec line where it holds a reserved character.
+QString execArgument(const QString &program)
+{
+    static const QString reserved = QStringLiteral(" \t\"'\\><~|&;$*?#()`");
+    const bool needsQuotes = std::any_of(program.begin(), program.end(),
+                                         [](QChar c) { return reserved.contains(c); });
+    if (!needsQuotes)
+        return QString(program).replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return quotedArgument(program);
+}
+
+// A string value of a desktop entry: a backslash is written as two.
+QByteArray stringValue(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('\\'), QStringLiteral("\\\\")).toUtf8();
+}
+
+QString iconPath(int size, const char *context, const char *name)
+{
+    return QStringLiteral("icons/hicolor/%1x%1/%2/%3.png").arg(size).arg(QLatin1String(context), QLatin1String(name));
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+QByteArray dictionaryEntryHead()
+{
+    return QByteArrayLiteral(
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Version=1.0\n"
+        "Name=Wordfolio\n"
+        "GenericName=Vocabulary Trainer\n"
+        "GenericName[nl]=Woordjes leren\n"
+        "Comment=Keep word lists in up to ten languages and test yourself on them\n"
+        "Comment[nl]=Houd woordenlijsten bij in maximaal tien talen en overhoor jezelf\n"
+        "Keywords=vocabulary;words;language;test;dictionary;\n"
+        "Keywords[nl]=woordjes;woorden;taal;overhoren;dictionary;\n"
+        "Icon=wordfolio\n"
+        "Terminal=false\n"
+        "StartupNotify=true\n"
+        "Categories=Education;Languages;\n"
+        "MimeType=application/x-wordfolio-dictionary;\n");
+}
+
+// The ids of a list value ("a.desktop;b.desktop;").
+QStringList idsOf(const QByteArray &value)
+{
+    QStringList ids;
+    for (const QByteArray &id : value.split(';')) {
+        const QString trimmed = QString::fromUtf8(id.trimmed());
+        if (!trimmed.isEmpty())
+            ids.append(trimmed);
+    }
+    return ids;
+}
+
+// Points link at target, replacing an older link but never another file.
+bool pointLink(const QString &link, const QString &target)
+{
+    const QFileInfo info(link);
+    if (info.isSymLink()) {
+        if (info.symLinkTarget() == target)
+            return true;
+        if (!QFile::remove(link))
+            return false;
+    } else if (info.exists()) {
+        return false;
+    }
+    return QDir().mkpath(info.absolutePath()) && QFile::link(target, link);
+}
+
 } // namespace
 
 namespace FileTypeRegistry {
@@ -216,35 +318,82 @@ QString execLine(const QString &program)
 {
     // Quoted only where a desktop entry needs it: the simple Exec parsers (the generic xdg-open
     // among them) take a plain path only unquoted.
-    static const QString reserved = QStringLiteral(" \t\"'\\><~|&;$*?#()`");
-    const bool needsQuotes = std::any_of(program.begin(), program.end(),
-                                         [](QChar c) { return reserved.contains(c); });
-    if (!needsQuotes)
-        return QString(program).replace(QLatin1Char('%'), QStringLiteral("%%")) + QStringLiteral(" %f");
-    return quotedArgument(program) + QStringLiteral(" %f");
+    return execArgument(program) + QStringLiteral(" %f");
+}
+
+QString execProgram(const QString &execValue)
+{
+    // The string value's own escapes first, then the quoting of the Exec key.
+    QString exec;
+    for (qsizetype i = 0; i < execValue.size(); ++i) {
+        const QChar c = execValue.at(i);
+        if (c != QLatin1Char('\\') || i + 1 == execValue.size()) {
+            exec += c;
+            continue;
+        }
+        const QChar next = execValue.at(++i);
+        exec += next == QLatin1Char('s') ? QChar(QLatin1Char(' '))
+              : next == QLatin1Char('t') ? QChar(QLatin1Char('\t'))
+                                         : next;
+    }
+    QString program;
+    qsizetype i = 0;
+    if (exec.startsWith(QLatin1Char('"'))) {
+        for (i = 1; i < exec.size() && exec.at(i) != QLatin1Char('"'); ++i) {
+            if (exec.at(i) == QLatin1Char('\\') && i + 1 < exec.size())
+                ++i;
+            program += exec.at(i);
+        }
+        if (i == exec.size())
+            return {}; // no closing quote
+    } else {
+        for (; i < exec.size() && exec.at(i) != QLatin1Char(' ') && exec.at(i) != QLatin1Char('\t'); ++i)
+            program += exec.at(i);
+    }
+    program.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    if (program.isEmpty())
+        return {};
+    if (!program.contains(QLatin1Char('/')))
+        return QStandardPaths::findExecutable(program);
+    return program;
 }
 
 QByteArray desktopEntry(const QString &program)
 {
-    if (program.contains(QLatin1Char('\n')) || program.contains(QLatin1Char('\r')))
+    if (hasLineBreak(program))
+        return {};
+    QByteArray text = dictionaryEntryHead();
+    text += "TryExec=" + stringValue(program) + '\n';
+    text += "Exec=" + execLine(program).toUtf8() + '\n';
+    return text;
+}
+
+QByteArray installedDesktopEntry()
+{
+    return dictionaryEntryHead() + "TryExec=" + Command + "\nExec=" + Command + " %f\n";
+}
+
+QByteArray tourDesktopEntry(const QString &tourProgram)
+{
+    if (hasLineBreak(tourProgram))
         return {};
     QByteArray text = QByteArrayLiteral(
         "[Desktop Entry]\n"
         "Type=Application\n"
         "Version=1.0\n"
-        "Name=Wordfolio\n"
-        "GenericName=Vocabulary Trainer\n"
-        "GenericName[nl]=Woordjes leren\n"
-        "Comment=Keep word lists in up to ten languages and test yourself on them\n"
-        "Comment[nl]=Houd woordenlijsten bij in maximaal tien talen en overhoor jezelf\n"
-        "Keywords=vocabulary;words;language;test;dictionary;\n"
-        "Keywords[nl]=woordjes;woorden;taal;overhoren;dictionary;\n"
+        "Name=Wordfolio Tour\n"
+        "Name[nl]=Wordfolio Rondleiding\n"
+        "GenericName=Guided Tour\n"
+        "GenericName[nl]=Rondleiding\n"
+        "Comment=A short guided tour through the Wordfolio vocabulary trainer\n"
+        "Comment[nl]=Een korte rondleiding door Wordfolio, het programma om woordjes te leren\n"
+        "Keywords=tour;introduction;vocabulary;words;\n"
+        "Keywords[nl]=rondleiding;uitleg;woordjes;woorden;\n"
         "Icon=wordfolio\n"
         "Terminal=false\n"
         "StartupNotify=true\n"
-        "Categories=Education;Languages;\n"
-        "MimeType=application/x-wordfolio-dictionary;\n");
-    text += "Exec=" + execLine(program).toUtf8() + '\n';
+        "Categories=Education;Languages;\n");
+    text += "Exec=" + execArgument(tourProgram).toUtf8() + '\n';
     return text;
 }
 
@@ -256,45 +405,75 @@ QByteArray withDefaultApplication(const QByteArray &mimeapps, const QString &mim
     return withListValue(text, QByteArrayLiteral("Added Associations"), key, id, true);
 }
 
-bool writeDesktopFiles(const QString &share, const Registration &registration)
+bool writeInstalledFiles(const QString &share, const QString &tourProgram, const Registration &registration)
 {
-    const QByteArray entry = desktopEntry(registration.program);
-    if (entry.isEmpty())
+    const QByteArray tour = tourDesktopEntry(tourProgram);
+    if (tour.isEmpty())
         return false;
     bool ok = writeWhole(share + QStringLiteral("/mime/packages/") + QLatin1String(PackageName), mimePackage());
-    ok = writeWhole(share + QStringLiteral("/applications/") + QLatin1String(DesktopId), entry) && ok;
-    for (const IconImage &icon : registration.programIcons) {
-        ok = writeWhole(QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png")
-                            .arg(share).arg(icon.size).arg(QLatin1String(ProgramIcon)),
-                        icon.png)
-             && ok;
-    }
-    for (const IconImage &icon : registration.documentIcons) {
-        ok = writeWhole(QStringLiteral("%1/icons/hicolor/%2x%2/mimetypes/%3.png")
-                            .arg(share).arg(icon.size).arg(QLatin1String(DocumentIcon)),
-                        icon.png)
-             && ok;
-    }
+    ok = writeWhole(share + QStringLiteral("/applications/") + QLatin1String(DesktopId), installedDesktopEntry()) && ok;
+    ok = writeWhole(share + QStringLiteral("/applications/") + QLatin1String(TourDesktopId), tour) && ok;
+    for (const IconImage &icon : registration.programIcons)
+        ok = writeWhole(share + QLatin1Char('/') + iconPath(icon.size, "apps", ProgramIcon), icon.png) && ok;
+    for (const IconImage &icon : registration.documentIcons)
+        ok = writeWhole(share + QLatin1Char('/') + iconPath(icon.size, "mimetypes", DocumentIcon), icon.png) && ok;
     return ok;
 }
 
 bool registerForUser(const Registration &registration)
 {
     const Folders dirs = folders();
-    if (desktopEntry(registration.program).isEmpty())
+    if (hasLineBreak(registration.program))
         return false;
-    bool ok = writeDesktopFiles(dirs.dataHome, registration);
-    const QString mimeapps = dirs.configHome + QStringLiteral("/mimeapps.list");
-    ok = writeWhole(mimeapps, withDefaultApplication(readWhole(mimeapps), QLatin1String(MimeType),
-                                                     QLatin1String(DesktopId)))
-         && ok;
 
-    // The desktop's caches: rebuilt where the tools are installed, skipped quietly elsewhere.
+    // An entry of the installed copy that starts this very program needs no per-user copy.
+    QString id = QLatin1String(DesktopId);
+    const QString installed = firstInDataFolders(dirs, QStringLiteral("applications/") + id);
+    const QString known = installed.isEmpty()
+        ? QString()
+        : execProgram(QString::fromUtf8(iniValue(readWhole(installed), QByteArrayLiteral("Desktop Entry"),
+                                                 QByteArrayLiteral("Exec"))));
+    const QString self = QFileInfo(registration.program).canonicalFilePath();
+    const bool startsThis = !known.isEmpty() && !self.isEmpty() && QFileInfo(known).canonicalFilePath() == self;
+
+    bool ok = true;
+    bool wroteEntry = false;
+    bool wroteMime = false;
+    if (!startsThis) {
+        id = QLatin1String(UserDesktopId);
+        QString program = registration.program;
+        if (!isPlainPath(program)) {
+            const QString link = dirs.dataHome + QStringLiteral("/Wordfolio/Dictionary");
+            if (isPlainPath(link) && pointLink(link, program))
+                program = link;
+        }
+        ok = writeWhole(dirs.dataHome + QStringLiteral("/applications/") + id, desktopEntry(program));
+        wroteEntry = true;
+        const QString package = QStringLiteral("mime/packages/") + QLatin1String(PackageName);
+        if (!inSystemFolders(dirs, package)) {
+            ok = writeWhole(dirs.dataHome + QLatin1Char('/') + package, mimePackage()) && ok;
+            wroteMime = true;
+        }
+        const auto writeIcons = [&](const QList<IconImage> &icons, const char *context, const char *name) {
+            for (const IconImage &icon : icons) {
+                const QString path = iconPath(icon.size, context, name);
+                if (!inSystemFolders(dirs, path))
+                    ok = writeWhole(dirs.dataHome + QLatin1Char('/') + path, icon.png) && ok;
+            }
+        };
+        writeIcons(registration.programIcons, "apps", ProgramIcon);
+        writeIcons(registration.documentIcons, "mimetypes", DocumentIcon);
+    }
+    const QString mimeapps = dirs.configHome + QStringLiteral("/mimeapps.list");
+    ok = writeWhole(mimeapps, withDefaultApplication(readWhole(mimeapps), QLatin1String(MimeType), id)) && ok;
+
+    // The desktop's caches of what was written: rebuilt where the tools are installed, skipped
+    // quietly elsewhere.
     const QString mimeTool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
-    if (!mimeTool.isEmpty())
+    if (wroteMime && !mimeTool.isEmpty())
         ProgramLauncher::startDetached(mimeTool, {dirs.dataHome + QStringLiteral("/mime")});
     const QString desktopTool = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database"));
-    if (!desktopTool.isEmpty())
+    if (wroteEntry && !desktopTool.isEmpty())
         ProgramLauncher::startDetached(desktopTool, {dirs.dataHome + QStringLiteral("/applications")});
     return ok;
 }
@@ -340,14 +519,44 @@ QString defaultApplication(const QString &mimeType)
     }
 
     const QByteArray key = mimeType.toUtf8();
-    for (const QString &file : std::as_const(files)) {
-        const QByteArray value = iniValue(readWhole(file), QByteArrayLiteral("Default Applications"), key);
-        if (value.isNull())
-            continue;
-        for (const QByteArray &id : value.split(';')) {
-            const QString trimmed = QString::fromUtf8(id.trimmed());
-            if (!trimmed.isEmpty() && desktopEntryExists(dirs, trimmed))
-                return trimmed;
+    QList<QByteArray> texts;
+    for (const QString &file : std::as_const(files))
+        texts.append(readWhole(file));
+    for (const QByteArray &text : std::as_const(texts)) {
+        for (const QString &id : idsOf(iniValue(text, QByteArrayLiteral("Default Applications"), key))) {
+            if (desktopEntryExists(dirs, id))
+                return id;
+        }
+    }
+
+    // No default: the first association, those the user added before those the entries declare.
+    QStringList removed;
+    for (const QByteArray &text : std::as_const(texts))
+        removed += idsOf(iniValue(text, QByteArrayLiteral("Removed Associations"), key));
+    const auto usable = [&](const QString &id) { return !removed.contains(id) && desktopEntryExists(dirs, id); };
+    for (const QByteArray &text : std::as_const(texts)) {
+        for (const QString &id : idsOf(iniValue(text, QByteArrayLiteral("Added Associations"), key))) {
+            if (usable(id))
+                return id;
+        }
+    }
+    for (const QString &root : std::as_const(dataRoots)) {
+        const QDir applications(root + QStringLiteral("/applications"));
+        const QByteArray cache = readWhole(applications.filePath(QStringLiteral("mimeinfo.cache")));
+        QStringList declared;
+        if (!cache.isEmpty()) {
+            declared = idsOf(iniValue(cache, QByteArrayLiteral("MIME Cache"), key));
+        } else {
+            const QStringList names = applications.entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
+            for (const QString &name : names) {
+                const QByteArray entry = readWhole(applications.filePath(name));
+                if (idsOf(iniValue(entry, QByteArrayLiteral("Desktop Entry"), QByteArrayLiteral("MimeType"))).contains(mimeType))
+                    declared.append(name);
+            }
+        }
+        for (const QString &id : std::as_const(declared)) {
+            if (usable(id))
+                return id;
         }
     }
     return {};

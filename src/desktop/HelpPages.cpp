@@ -25,7 +25,7 @@ QStringList topics()
 
 QString folder(int language)
 {
-    return ProgramFolder::filePath(QStringLiteral("Help") + QString::number(language == 1 ? 1 : 0));
+    return ProgramFolder::dataFilePath(QStringLiteral("Help") + QString::number(language == 1 ? 1 : 0));
 }
 
 QString pagePath(int language, const QString &topic)

@@ -12,6 +12,21 @@ QString &folderOverride()
     return value;
 }
 
+// Below the install prefix: where the programs and where the shared data are installed.
+const QLatin1String kProgramsBelowPrefix(WORDFOLIO_INSTALL_DIR);
+const QLatin1String kDataBelowPrefix(WORDFOLIO_DATA_INSTALL_DIR);
+
+// The install prefix when the program folder is <prefix>/<programs below prefix>; null otherwise.
+QString installPrefix()
+{
+    const QString folder = QDir::cleanPath(ProgramFolder::path());
+    const QString tail = QLatin1Char('/') + kProgramsBelowPrefix;
+    if (!folder.endsWith(tail))
+        return {};
+    const QString prefix = folder.chopped(tail.size());
+    return prefix.isEmpty() ? QStringLiteral("/") : prefix;
+}
+
 } // namespace
 
 namespace ProgramFolder {
@@ -26,6 +41,22 @@ QString path()
 QString filePath(const QString &relative)
 {
     return QDir(path()).filePath(relative);
+}
+
+QString dataPath()
+{
+    const QString prefix = installPrefix();
+    return prefix.isNull() ? path() : QDir(prefix).filePath(kDataBelowPrefix);
+}
+
+QString dataFilePath(const QString &relative)
+{
+    return QDir(dataPath()).filePath(relative);
+}
+
+bool isInstalled()
+{
+    return !installPrefix().isNull();
 }
 
 QString userDataPath()

@@ -25,3 +25,6 @@ set(platform_ui
     ui/Twips.cpp ui/Twips.h
     ui/WaitCursor.h
 )
+# Where an installed copy keeps its programs and its shared data below the prefix.
+set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/platform/ProgramFolder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    WORDFOLIO_INSTALL_DIR="${WORDFOLIO_INSTALL_DIR}" WORDFOLIO_DATA_INSTALL_DIR="${WORDFOLIO_DATA_INSTALL_DIR}")

@@ -53,12 +53,12 @@ void RecentFilesList::add(const QString &path)
         m_places.resize(Places);
 }
 
-void RecentFilesList::clean(const QString &programFolder)
+void RecentFilesList::clean(const QString &dataFolder)
 {
     const QString demo = QString::fromLatin1(DemoFile);
     for (qsizetype n = m_places.size() - 1; n >= 0; --n) {
         if (m_places.at(n) == demo)
-            m_places[n] = QDir(programFolder).filePath(QStringLiteral("My Dictionaries/Getallen.vcb"));
+            m_places[n] = QDir(dataFolder).filePath(QStringLiteral("My Dictionaries/Getallen.vcb"));
         if (!QFileInfo(m_places.at(n)).isFile())
             m_places.removeAt(n);
     }

@@ -25,9 +25,9 @@ public:
     // Puts path in front. A path already on the list moves to the front, the files before it
     // move one down; a new path pushes the fifth file out of sight.
     void add(const QString &path);
-    // Resolves the sample stand-in against programFolder and drops every place whose file no
+    // Resolves the sample stand-in against the data folder and drops every place whose file no
     // longer exists; a file out of sight moves into view when a shown one goes.
-    void clean(const QString &programFolder);
+    void clean(const QString &dataFolder);
 
     int count() const { return int(std::min<qsizetype>(m_places.size(), Shown)); }
     QString place(int n) const { return n >= 0 && n < m_places.size() ? m_places.at(n) : QString(); }

@@ -102,6 +102,9 @@ QString &CurrentSymbolLanguage()
 
 QString SymbolFilePath()
 {
+    // An installed copy's folder belongs to the package: even root writes nothing into it.
+    if (ProgramFolder::isInstalled())
+        return ProgramFolder::userDataPath() + QStringLiteral("/symbols.sbl");
     const QString programFolder = ProgramFolder::path();
     const QFileInfo inProgramFolder(QDir(programFolder).filePath(QStringLiteral("symbols.sbl")));
     if (inProgramFolder.exists() ? inProgramFolder.isWritable() : QFileInfo(programFolder).isWritable())

@@ -36,8 +36,8 @@ public:
     using StartupFailure::StartupFailure;
 };
 
-// The symbol file "symbols.sbl": in the program folder, or in the per-user data folder when the
-// program folder cannot be written (a system-wide install).
+// The symbol file "symbols.sbl": in the per-user data folder for an installed copy and for a
+// program folder that cannot be written, otherwise in the program folder.
 QString SymbolFilePath();
 
 // Fills the table from the symbol file. A missing, unreadable or inconsistent file is replaced

@@ -14,6 +14,15 @@ QString fileName(qint16 language, qint16 page)
         + QStringLiteral(".rtf");
 }
 
+QString folderFor(const QString &programFolder)
+{
+    const QString folder = QDir::cleanPath(programFolder);
+    const QString tail = QStringLiteral("/" WORDFOLIO_INSTALL_DIR "/Tour");
+    if (!folder.endsWith(tail))
+        return folder;
+    return QDir::cleanPath(folder.chopped(tail.size()) + QStringLiteral("/" WORDFOLIO_DATA_INSTALL_DIR "/Tour"));
+}
+
 bool load(const QString &folder, qint16 language, qint16 page, QTextDocument *document)
 {
     document->clear();

@@ -16,6 +16,10 @@ constexpr qint64 MaxFileSize = 1024 * 1024;
 
 QString fileName(qint16 language, qint16 page);
 
+// The folder of the pages for the Tour program in programFolder: that folder itself, or for an
+// installed copy (<prefix>/lib/wordfolio/Tour) the shared data's <prefix>/share/wordfolio/Tour.
+QString folderFor(const QString &programFolder);
+
 // Shows the page in document. Returns false, leaving the document empty, when the file is
 // missing, cannot be read, is too large or is not RTF.
 bool load(const QString &folder, qint16 language, qint16 page, QTextDocument *document);

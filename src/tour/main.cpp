@@ -1,3 +1,4 @@
+#include "tour/TourPages.h"
 #include "tour/frmMain.h"
 
 #include <QApplication>
@@ -6,8 +7,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // The pages lie beside the program; the command line is not read.
-    Tour::frmMain window(QLocale::system(), QCoreApplication::applicationDirPath());
+    // The pages lie beside the program, or with the shared data of an installed copy; the command
+    // line is not read.
+    Tour::frmMain window(QLocale::system(), Tour::TourPages::folderFor(QCoreApplication::applicationDirPath()));
     // Also fill the screen where no window manager honours the maximised state.
     if (const QScreen *screen = window.screen())
         window.setGeometry(screen->availableGeometry());

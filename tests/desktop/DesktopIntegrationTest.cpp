@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "desktop/FileTypeRegistry.h"
+#include "platform/ProgramFolder.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Settings.h"
 #include "platform/ui/MessageBox.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -46,6 +48,53 @@ void validateWith(const QString &tool, const QStringList &arguments)
     QVERIFY(process.waitForFinished(30000));
     QVERIFY2(process.exitCode() == 0 && process.readAllStandardOutput().trimmed().isEmpty(),
              qPrintable(tool + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAllStandardError())));
+}
+
+QString systemData()
+{
+    return TestEnvironment::rootPath() + QStringLiteral("/system-data");
+}
+
+// What the package installs below /usr/share, here below the test's $XDG_DATA_DIRS: the entry
+// (Exec=wordfolio %f), the MIME package and one icon.
+void installSystemCopy()
+{
+    Program::writeFile(systemData() + QStringLiteral("/applications/") + QLatin1String(FileTypeRegistry::DesktopId),
+                       FileTypeRegistry::installedDesktopEntry());
+    Program::writeFile(systemData() + QStringLiteral("/mime/packages/") + QLatin1String(FileTypeRegistry::PackageName),
+                       FileTypeRegistry::mimePackage());
+    Program::writeFile(systemData() + QStringLiteral("/icons/hicolor/48x48/apps/wordfolio.png"), "png");
+}
+
+// A stand-in Dictionary that writes its arguments, one a line, into $WORDFOLIO_TEST_RECORD.
+QString writeRecordingProgram(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/Dictionary");
+    Program::writeFile(path, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$WORDFOLIO_TEST_RECORD\"\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    return path;
+}
+
+// Puts folder first on the PATH while it lives.
+class PathGuard
+{
+public:
+    explicit PathGuard(const QString &folder)
+        : m_old(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(folder) + ':' + m_old);
+    }
+    ~PathGuard() { qputenv("PATH", m_old); }
+    PathGuard(const PathGuard &) = delete;
+    PathGuard &operator=(const PathGuard &) = delete;
+
+private:
+    QByteArray m_old;
+};
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -80,6 +129,10 @@ private Q_SLOTS:
         QCOMPARE(FileTypeRegistry::execLine(program), exec);
         QVERIFY(FileTypeRegistry::desktopEntry(program).contains(QByteArray("\nExec=" + exec.toUtf8() + '\n')));
         QVERIFY(FileTypeRegistry::desktopEntry(QStringLiteral("/a\nb/Dictionary")).isEmpty());
+        // Read back as the desktop reads an entry: the same program.
+        const QByteArray entry = FileTypeRegistry::desktopEntry(program);
+        const qsizetype at = entry.indexOf("\nExec=") + 6;
+        QCOMPARE(FileTypeRegistry::execProgram(QString::fromUtf8(entry.mid(at, entry.indexOf('\n', at) - at))), program);
     }
 
     void mimeappsKeepsEveryOtherLine_data()
@@ -106,7 +159,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
         QCOMPARE(FileTypeRegistry::withDefaultApplication(before, QLatin1String(FileTypeRegistry::MimeType),
-                                                          QLatin1String(FileTypeRegistry::DesktopId)),
+                                                          QLatin1String(FileTypeRegistry::UserDesktopId)),
                  after);
     }
 
@@ -147,6 +200,140 @@ private Q_SLOTS:
         // Without the type's package *.vcb is no dictionary at all.
         QVERIFY(QFile::remove(dataHome() + QStringLiteral("/mime/packages/wordfolio-dictionary.xml")));
         QVERIFY(!IsFileTypeAssociated());
+    }
+
+    void theSystemInstallIsEnough_data()
+    {
+        QTest::addColumn<QString>("file"); // below the test's root
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("associated");
+        const QByteArray ours = "application/x-wordfolio-dictionary=io.github.wordfolio.Wordfolio.desktop;\n";
+        // How Debian's packages name it: update-desktop-database's cache of the MimeType keys.
+        QTest::newRow("mimeinfo.cache") << "system-data/applications/mimeinfo.cache" << "[MIME Cache]\n" + ours << true;
+        QTest::newRow("an entry of the cache that is gone is skipped")
+            << "system-data/applications/mimeinfo.cache"
+            << QByteArray("[MIME Cache]\napplication/x-wordfolio-dictionary=gone.desktop;io.github.wordfolio.Wordfolio.desktop;\n")
+            << true;
+        QTest::newRow("a system mimeapps.list default") << "system-config/mimeapps.list"
+                                                        << "[Default Applications]\n" + ours << true;
+        QTest::newRow("no cache: the entry's own MimeType") << "system-data/applications/other.txt" << QByteArray() << true;
+        QTest::newRow("the user removed the association")
+            << "config/mimeapps.list" << "[Removed Associations]\n" + ours << false;
+        QTest::newRow("the user chose another program")
+            << "config/mimeapps.list"
+            << QByteArray("[Default Applications]\napplication/x-wordfolio-dictionary=other.desktop;\n") << false;
+    }
+
+    void theSystemInstallIsEnough()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, associated);
+        installSystemCopy();
+        Program::writeFile(systemData() + QStringLiteral("/applications/other.desktop"),
+                           "[Desktop Entry]\nType=Application\nName=Other\nExec=other %f\n");
+        Program::writeFile(TestEnvironment::rootPath() + u'/' + file, text);
+        QCOMPARE(IsFileTypeAssociated(), associated);
+        QVERIFY(entriesOf(dataHome()).isEmpty()); // the check itself writes nothing
+    }
+
+    void yesForAnInstalledCopySetsOnlyTheDefault()
+    {
+        // The installed copy: its entry starts "wordfolio" from the PATH, a link to this program.
+        installSystemCopy();
+        const QString program = writeRecordingProgram(TestEnvironment::programFolder());
+        const QString bin = TestEnvironment::rootPath() + QStringLiteral("/bin");
+        QVERIFY(QDir().mkpath(bin));
+        QVERIFY(QFile::link(program, bin + QStringLiteral("/wordfolio")));
+        const PathGuard path(bin);
+        Program::writeFile(systemData() + QStringLiteral("/applications/other.desktop"),
+                           "[Desktop Entry]\nType=Application\nName=Other\nExec=other %f\n");
+        Program::writeFile(mimeappsPath(), "[Default Applications]\napplication/x-wordfolio-dictionary=other.desktop;\n");
+        QVERIFY(!IsFileTypeAssociated());
+
+        QVERIFY(AssociateFileType());
+        QVERIFY(IsFileTypeAssociated());
+        QCOMPARE(FileTypeRegistry::defaultApplication(QLatin1String(FileTypeRegistry::MimeType)),
+                 QLatin1String(FileTypeRegistry::DesktopId));
+        // No per-user copy of anything the system has: nothing below $XDG_DATA_HOME.
+        QCOMPARE(entriesOf(dataHome()), QStringList());
+        QVERIFY(ProgramLauncher::recordedLaunches().isEmpty()); // no cache to rebuild
+
+        // The package removed: the default names an entry that is gone, and no per-user entry is
+        // left to start a program that is gone too.
+        QVERIFY(QDir(systemData()).removeRecursively());
+        QVERIFY(!IsFileTypeAssociated());
+        QVERIFY(FileTypeRegistry::defaultApplication(QLatin1String(FileTypeRegistry::MimeType)).isEmpty());
+    }
+
+    void aCopyOutsideTheSystemAddsOnlyWhatTheSystemLacks()
+    {
+        // The system's entry starts another copy (nothing named wordfolio on this PATH).
+        installSystemCopy();
+        QVERIFY(AssociateFileType());
+        QVERIFY(IsFileTypeAssociated());
+        QCOMPARE(FileTypeRegistry::defaultApplication(QLatin1String(FileTypeRegistry::MimeType)),
+                 QLatin1String(FileTypeRegistry::UserDesktopId));
+        QCOMPARE(entriesOf(dataHome() + QStringLiteral("/applications")),
+                 QStringList{QLatin1String(FileTypeRegistry::UserDesktopId)});
+        QVERIFY(!QFileInfo::exists(dataHome() + QStringLiteral("/mime")));
+        QVERIFY(!QFileInfo::exists(dataHome() + QStringLiteral("/icons/hicolor/48x48/apps/wordfolio.png")));
+        QVERIFY(QFileInfo::exists(dataHome() + QStringLiteral("/icons/hicolor/48x48/mimetypes/application-x-wordfolio-dictionary.png")));
+        QVERIFY(QFileInfo::exists(dataHome() + QStringLiteral("/icons/hicolor/16x16/apps/wordfolio.png")));
+        // Only the entry was written, so only the desktop database is rebuilt.
+        QCOMPARE(ProgramLauncher::recordedLaunches().size(), QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty() ? 0 : 1);
+    }
+
+    void xdgOpenAndGioOpenFromAnyFolderName_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("blank") << "Mijn programma";
+        QTest::newRow("double quote") << "a\"b";
+        QTest::newRow("percent sign") << "100%";
+        QTest::newRow("all of them and an accent") << "Wör ter \"100%\" $HOME";
+    }
+
+    void xdgOpenAndGioOpenFromAnyFolderName()
+    {
+        QFETCH(QString, folder);
+        const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+        const QString mimeTool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+        if (xdgOpen.isEmpty() || gio.isEmpty() || mimeTool.isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("mimetype")).isEmpty())
+            QSKIP("needs xdg-open and mimetype (xdg-utils, libfile-mimeinfo-perl), gio and update-mime-database");
+
+        const QString programFolder = TestEnvironment::rootPath() + u'/' + folder;
+        QVERIFY(QDir().mkpath(programFolder));
+        writeRecordingProgram(programFolder);
+        ProgramFolder::setOverride(programFolder);
+        const bool associated = AssociateFileType();
+        ProgramFolder::setOverride(TestEnvironment::programFolder());
+        QVERIFY(associated);
+        const QString entry = dataHome() + QStringLiteral("/applications/") + QLatin1String(FileTypeRegistry::UserDesktopId);
+        validateWith(QStringLiteral("desktop-file-validate"), {entry});
+        QProcess mime;
+        mime.start(mimeTool, {dataHome() + QStringLiteral("/mime")});
+        QVERIFY(mime.waitForFinished(30000));
+
+        const QString dictionary = Program::writeFile(QStringLiteral("my words.vcb"), "[Wordfolio File]\r\n");
+        const QString record = TestEnvironment::rootPath() + QStringLiteral("/opened-with.txt");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WORDFOLIO_TEST_RECORD"), record);
+        // The generic xdg-open: a display, but no desktop it knows by name.
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
+        for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+            environment.remove(QLatin1String(name));
+        for (const QString &opener : {xdgOpen, gio}) {
+            QFile::remove(record);
+            QProcess open;
+            open.setProcessEnvironment(environment);
+            open.start(opener, opener == gio ? QStringList{QStringLiteral("open"), dictionary} : QStringList{dictionary});
+            QVERIFY(open.waitForFinished(30000));
+            QVERIFY2(open.exitCode() == 0, qPrintable(opener + u' ' + QString::fromLocal8Bit(open.readAllStandardError())));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(record).size() > 0, 10000);
+            QCOMPARE(QString::fromUtf8(Program::readFile(record)), dictionary + u'\n');
+        }
     }
 
     void theQuestionAndItsAnswers_data()

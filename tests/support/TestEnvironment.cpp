@@ -115,6 +115,10 @@ void setFileTypeAssociated(bool associated)
     QDir(data + QStringLiteral("/applications")).removeRecursively();
     QDir(data + QStringLiteral("/icons")).removeRecursively();
     QFile::remove(sub(QStringLiteral("config/mimeapps.list")));
+    QDir(sub(QStringLiteral("system-data"))).removeRecursively();
+    QDir(sub(QStringLiteral("system-config"))).removeRecursively();
+    QDir().mkpath(sub(QStringLiteral("system-data")));
+    QDir().mkpath(sub(QStringLiteral("system-config")));
     if (!associated)
         return;
     auto write = [](const QString &path, const QByteArray &bytes) {
@@ -125,11 +129,11 @@ void setFileTypeAssociated(bool associated)
     };
     write(data + QStringLiteral("/mime/packages/") + QLatin1String(FileTypeRegistry::PackageName),
           FileTypeRegistry::mimePackage());
-    write(data + QStringLiteral("/applications/") + QLatin1String(FileTypeRegistry::DesktopId),
+    write(data + QStringLiteral("/applications/") + QLatin1String(FileTypeRegistry::UserDesktopId),
           FileTypeRegistry::desktopEntry(programFolder() + QStringLiteral("/Dictionary")));
     write(sub(QStringLiteral("config/mimeapps.list")),
           FileTypeRegistry::withDefaultApplication({}, QLatin1String(FileTypeRegistry::MimeType),
-                                                   QLatin1String(FileTypeRegistry::DesktopId)));
+                                                   QLatin1String(FileTypeRegistry::UserDesktopId)));
 }
 
 void cleanup()

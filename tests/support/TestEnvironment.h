@@ -18,7 +18,8 @@ void prepareApplication();
 void reset();
 void cleanup();
 // The desktop of the test: by default *.vcb files are already associated with the program, so
-// start-up asks nothing; false removes every trace of the association.
+// start-up asks nothing; false removes every trace of the association, the system folders'
+// ($XDG_DATA_DIRS, $XDG_CONFIG_DIRS: system-data/ and system-config/ of the root) included.
 void setFileTypeAssociated(bool associated);
 
 QString rootPath();

@@ -30,7 +30,9 @@ bool IsFileTypeAssociated()
     using namespace FileTypeRegistry;
     // The default application is one small file to read; the file-name patterns are in every
     // package of the MIME database, so they are only looked at when the first answer is yes.
-    return defaultApplication(QLatin1String(MimeType)) == QLatin1String(DesktopId)
+    // The installed entry counts as much as a per-user one: the system install is enough.
+    const QString application = defaultApplication(QLatin1String(MimeType));
+    return (application == QLatin1String(DesktopId) || application == QLatin1String(UserDesktopId))
            && FileTypeRegistry::mimeTypeForFileName(QStringLiteral("x.vcb")) == QLatin1String(MimeType);
 }
 

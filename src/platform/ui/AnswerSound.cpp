@@ -74,7 +74,7 @@ void StopAnswerSound()
 
 QString DefaultAnswerSound(bool right)
 {
-    const QString path = ProgramFolder::filePath(right ? QStringLiteral("Sounds/right.wav") : QStringLiteral("Sounds/wrong.wav"));
+    const QString path = ProgramFolder::dataFilePath(right ? QStringLiteral("Sounds/right.wav") : QStringLiteral("Sounds/wrong.wav"));
     return QFileInfo(path).isFile() ? QDir::toNativeSeparators(path) : QString();
 }
 

@@ -57,7 +57,7 @@ void AddRecentFile(const QString &path)
 void ShowRecentFiles()
 {
     RecentFilesList &list = RecentFiles();
-    list.clean(ProgramFolder::path());
+    list.clean(ProgramFolder::dataPath());
     if (!Settings::ShowRecentFiles.equalsOne())
         return; // the entries keep their state; the list is still kept and written at exit
     frmMain *main = MainWindow();

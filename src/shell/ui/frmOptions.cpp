@@ -424,7 +424,7 @@ void frmOptions::updateEnabled()
 void frmOptions::browse(QCheckBox *check, QLineEdit *box, const QString &filter)
 {
     check->setChecked(true);
-    const QString path = FileDialog::getOpenFileName(this, QString(), ProgramFolder::path(), filter);
+    const QString path = FileDialog::getOpenFileName(this, QString(), ProgramFolder::dataPath(), filter);
     if (!path.isEmpty())
         box->setText(path);
 }

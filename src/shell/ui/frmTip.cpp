@@ -110,7 +110,7 @@ frmTip::frmTip(QWidget *parent)
             OfferSettingsRepair();
         }
     }
-    if (!LoadTips(ProgramFolder::filePath(fileName)))
+    if (!LoadTips(ProgramFolder::dataFilePath(fileName)))
         m_tipText->setText(TipTexts::active().tipsNotFound.arg(fileName));
     m_ok->setFocus();
 }
