@@ -23,4 +23,20 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6multimedia6, shared-mime-info, desktop-file-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, fonts-dejavu-core")
+
+# Stripped as Debian's dh_strip strips programs: besides the debugging symbols (CPACK_STRIP_FILES,
+# cmake --install --strip), the compiler's .comment and .note sections go.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(_program Dictionary Tour/Tour)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                    --strip-unneeded \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${WORDFOLIO_INSTALL_DIR}/\${_program}\"
+                RESULT_VARIABLE _result)
+            if(NOT _result EQUAL 0)
+                message(FATAL_ERROR \"Stripping \${_program} failed\")
+            endif()
+        endforeach()
+    endif()
+")
+
 include(CPack)

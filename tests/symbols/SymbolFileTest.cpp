@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "symbols/SymbolTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -138,6 +139,21 @@ private Q_SLOTS:
         ProgramFolder::setOverride(TestEnvironment::programFolder());
         QCOMPARE(path, ProgramFolder::userDataPath() + QStringLiteral("/symbols.sbl"));
         QCOMPARE(readAll(path), kDefaultFile);
+    }
+
+    void anInstalledCopyKeepsItsSymbolsPerUserEvenWhereItsFolderCanBeWritten()
+    {
+        // An installed copy's folder, writable here as /usr/lib/wordfolio is for root.
+        const QString programs = TestEnvironment::rootPath() + QStringLiteral("/usr/lib/wordfolio");
+        QVERIFY(QDir().mkpath(programs));
+        ProgramFolder::setOverride(programs);
+        const QString path = SymbolFilePath();
+        LoadSymbols();
+        const QStringList written = QDir(programs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        ProgramFolder::setOverride(TestEnvironment::programFolder());
+        QCOMPARE(path, ProgramFolder::userDataPath() + QStringLiteral("/symbols.sbl"));
+        QCOMPARE(readAll(path), kDefaultFile);
+        QCOMPARE(written, QStringList());
     }
 };
 

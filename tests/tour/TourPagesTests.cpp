@@ -20,6 +20,24 @@ private Q_SLOTS:
         QCOMPARE(TourPages::fileName(1, 9), QStringLiteral("Tour19.rtf"));
     }
 
+    void pagesOfAnInstalledTourAreWithTheSharedData_data()
+    {
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<QString>("pages");
+        QTest::newRow("build folder") << "/home/anna/wordfolio/build/program/Tour" << "/home/anna/wordfolio/build/program/Tour";
+        QTest::newRow("installed") << "/usr/lib/wordfolio/Tour" << "/usr/share/wordfolio/Tour";
+        QTest::newRow("installed below a prefix with a blank") << "/opt/word folio/lib/wordfolio/Tour/"
+                                                               << "/opt/word folio/share/wordfolio/Tour";
+        QTest::newRow("a folder only named alike") << "/home/anna/lib/wordfolio-old/Tour" << "/home/anna/lib/wordfolio-old/Tour";
+    }
+
+    void pagesOfAnInstalledTourAreWithTheSharedData()
+    {
+        QFETCH(QString, programFolder);
+        QFETCH(QString, pages);
+        QCOMPARE(TourPages::folderFor(programFolder), pages);
+    }
+
     void shippedPageReads_data()
     {
         QTest::addColumn<int>("language");
