@@ -10,8 +10,9 @@ struct TestSelection;
 //
 // Words and language names are compared in their *normal form*: Unicode NFKC (so composed and
 // decomposed accents, ligatures and full-width letters are alike), every control character and
-// run of blanks folded into one blank and blanks trimmed at both ends, then case-folded
-// (QString::toCaseFolded) and put in NFC again. "  Café " and "CAFE\u0301" are the same word.
+// run of blanks folded into one blank and blanks trimmed at both ends, then case-folded (Unicode's
+// simple case folding, QString::toCaseFolded: "ẞ" becomes "ß", "ß" stays one letter) and put in
+// NFC again. "  Café " and "CAFE\u0301" are the same word.
 //
 // A *direction* is the set of given languages and the set of asked languages of a test, by
 // their language names (a test may give and ask several languages at once).

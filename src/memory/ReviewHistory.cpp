@@ -40,17 +40,6 @@ QString absolutePath(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-// A SQLite database file starts with these 16 bytes; an empty file is a new database.
-bool looksLikeDatabase(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true; // unreadable: SQLite gives the reason
-    if (file.size() == 0)
-        return true;
-    return file.read(16) == QByteArrayLiteral("SQLite format 3\0");
-}
-
 QString joinedLanguages(const QStringList &languages)
 {
     QStringList names;
@@ -280,16 +269,15 @@ ReviewHistory::OpenResult ReviewHistory::open(const QString &path)
     }
     const bool existed = info.exists() && info.size() > 0;
 
-    QString damage;
-    if (existed && !looksLikeDatabase(m_path)) {
-        damage = u"The file is not a SQLite database."_s;
-    } else {
-        result = openFile(existed);
-        if (result.status != Status::Damaged)
-            return result;
-        damage = result.reason;
-        closeConnection();
-    }
+    // The file is read only through SQLite, which tells a file that is no database by itself:
+    // opening and closing it any other way would drop the locks this process's connections
+    // hold on it (POSIX locks belong to the process), and another process could then take the
+    // write-ahead log away from under them.
+    result = openFile(existed);
+    if (result.status != Status::Damaged)
+        return result;
+    const QString damage = result.reason;
+    closeConnection();
 
     QString reason;
     const QString aside = moveAside(reason);
