@@ -11,9 +11,10 @@ namespace {
 constexpr QChar UnitSeparator(0x1f);
 constexpr QChar RecordSeparator(0x1e);
 
-// Printable ASCII with single inner blanks is its own NFKC and NFC form, and its case folding
-// is lower case: the common case, done in one pass without the Unicode tables.
-bool isPlainAscii(const QString &text)
+// Printable ASCII and the Latin-1 letters (U+00C0 to U+00FF), with single inner blanks, are
+// their own NFKC and NFC form, and their case folding adds 0x20 to the capitals: the common case,
+// done in one pass without the Unicode tables.
+bool isPlainLatin(const QString &text)
 {
     const qsizetype n = text.size();
     if (n == 0 || text.front() == u' ' || text.back() == u' ')
@@ -21,7 +22,7 @@ bool isPlainAscii(const QString &text)
     const QChar *p = text.constData();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i].unicode();
-        if (c < 0x20 || c > 0x7e)
+        if (c < 0x20 || (c > 0x7e && c < 0xc0) || c > 0xff)
             return false;
         if (c == u' ' && p[i + 1].unicode() == u' ')
             return false;
@@ -44,13 +45,14 @@ QStringList normalizedSet(const QStringList &names)
 
 QString CardKey::normalized(const QString &text)
 {
-    if (isPlainAscii(text)) {
-        QString lower = text;
-        for (QChar &c : lower) {
-            if (c >= u'A' && c <= u'Z')
-                c = QChar(c.unicode() + 32);
+    if (isPlainLatin(text)) {
+        QString folded = text;
+        for (QChar &c : folded) {
+            const char16_t u = c.unicode();
+            if ((u >= u'A' && u <= u'Z') || (u >= 0xc0 && u <= 0xde && u != 0xd7))
+                c = QChar(char16_t(u + 0x20));
         }
-        return lower;
+        return folded;
     }
     QString s = text.normalized(QString::NormalizationForm_KC);
     for (QChar &c : s) {
@@ -138,6 +140,7 @@ QString EntryKeyMaker::key(const QStringList &entry) const
     if (!m_complete)
         return QString();
     QString key;
+    key.reserve(64);
     bool empty = true;
     for (qsizetype i = 0; i < m_names.size(); ++i) {
         const int column = m_columns.at(i);

@@ -1,7 +1,6 @@
 #include "memory/DueList.h"
 
 #include "memory/LocalDays.h"
-#include "memory/ReviewHistory.h"
 
 #include <QSet>
 
@@ -15,18 +14,18 @@ QList<DueList::Item> DueList::build(const ReviewHistory &history, qint64 diction
     if (!maker.isComplete())
         return {};
     const QDate today = LocalDays::dateAt(now);
-    const int introduced = history.introducedBetween(dictionary, direction, LocalDays::startOf(today),
-                                                     LocalDays::startOf(today.addDays(1)));
-    return build(maker.keys(entries), history.dueTimes(dictionary, direction), now,
-                 std::max(0, newPerDay - introduced));
+    return build(maker.keys(entries),
+                 history.dueCards(dictionary, direction, now, LocalDays::startOf(today),
+                                  LocalDays::startOf(today.addDays(1))),
+                 newPerDay);
 }
 
-QList<DueList::Item> DueList::build(const QStringList &keys, const QHash<QString, qint64> &dueByKey, qint64 now,
-                                    int newAllowed)
+QList<DueList::Item> DueList::build(const QStringList &keys, const ReviewHistory::DueCards &cards, int newPerDay)
 {
+    const int newAllowed = newPerDay - cards.introduced();
     QList<Item> due;
     QList<Item> fresh;
-    QSet<QString> seen;
+    QSet<QStringView> seen;
     seen.reserve(keys.size());
     for (int i = 0; i < keys.size(); ++i) {
         const QString &key = keys.at(i);
@@ -35,11 +34,9 @@ QList<DueList::Item> DueList::build(const QStringList &keys, const QHash<QString
         if (seen.contains(key))
             continue;
         seen.insert(key);
-        const auto card = dueByKey.constFind(key);
-        if (card != dueByKey.constEnd()) {
-            if (*card <= now)
-                due.append({i, false, *card});
-        } else if (fresh.size() < newAllowed) {
+        if (const std::optional<qint64> time = cards.dueTime(key)) {
+            due.append({i, false, *time});
+        } else if (fresh.size() < newAllowed && !cards.hasCard(key)) {
             fresh.append({i, true, 0});
         }
     }

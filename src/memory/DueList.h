@@ -1,13 +1,12 @@
 #pragma once
 
 #include "memory/CardKey.h"
+#include "memory/ReviewHistory.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-class ReviewHistory;
 
 // The questions of a test that uses the learning memory: for a dictionary's current entries and
 // a direction, the entries due now, most overdue first (in list order where equally due), then
@@ -32,8 +31,7 @@ public:
                              const QList<QStringList> &entries, const Direction &direction, qint64 now,
                              int newPerDay = DefaultNewPerDay);
 
-    // The same from the entry keys (EntryKeyMaker::keys), the cards' due times by key, and how
-    // many new entries may still be introduced.
-    static QList<Item> build(const QStringList &keys, const QHash<QString, qint64> &dueByKey, qint64 now,
-                             int newAllowed);
+    // The same from the entry keys (EntryKeyMaker::keys), the cards, and how many new entries
+    // the day allows in all (the cards' introduced() count against them).
+    static QList<Item> build(const QStringList &keys, const ReviewHistory::DueCards &cards, int newPerDay);
 };

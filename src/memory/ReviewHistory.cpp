@@ -87,6 +87,7 @@ bool migrateTo1(QSqlDatabase &db, QSqlError &error)
         " PRIMARY KEY (dictionary, direction, entry_key)) WITHOUT ROWID",
         "CREATE INDEX cards_due ON cards(due)",
         "CREATE INDEX cards_dictionary_due ON cards(dictionary, due)",
+        "CREATE INDEX cards_introduced ON cards(dictionary, direction, introduced)",
         "CREATE TABLE reviews ("
         " id INTEGER PRIMARY KEY,"
         " time INTEGER NOT NULL,"
@@ -530,21 +531,54 @@ std::optional<MemoryCard> ReviewHistory::card(qint64 dictionary, const Direction
     return card;
 }
 
-QHash<QString, qint64> ReviewHistory::dueTimes(qint64 dictionary, const Direction &direction) const
+std::optional<qint64> ReviewHistory::DueCards::dueTime(QStringView key) const
 {
-    QHash<QString, qint64> due;
+    const auto it = m_due.constFind(key);
+    if (it == m_due.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+ReviewHistory::DueCards ReviewHistory::dueCards(qint64 dictionary, const Direction &direction, qint64 now,
+                                                qint64 from, qint64 to) const
+{
+    DueCards cards;
     if (!m_open)
-        return due;
+        return cards;
+    // Entry keys hold no control characters (CardKey), so tabs and line breaks separate them.
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(u"SELECT entry_key, due FROM cards WHERE dictionary = ? AND direction = ?"_s);
-    query.addBindValue(dictionary);
-    query.addBindValue(direction.text());
-    if (!query.exec())
-        return due;
-    while (query.next())
-        due.insert(query.value(0).toString(), query.value(1).toLongLong());
-    return due;
+    query.prepare(u"SELECT (SELECT count(*) FROM cards WHERE dictionary = ? AND direction = ?),"
+                  " (SELECT group_concat(entry_key, char(10)) FROM cards WHERE dictionary = ? AND direction = ?),"
+                  " due.keys, due.times,"
+                  " (SELECT count(*) FROM cards WHERE dictionary = ? AND direction = ?"
+                  "  AND introduced >= ? AND introduced < ?)"
+                  " FROM (SELECT group_concat(entry_key, char(10)) AS keys, group_concat(due) AS times FROM cards"
+                  "  WHERE dictionary = ? AND direction = ? AND due <= ?) AS due"_s);
+    const QString directionText = direction.text();
+    for (const QVariant &value : {QVariant(dictionary), QVariant(directionText), QVariant(dictionary),
+                                  QVariant(directionText), QVariant(dictionary), QVariant(directionText),
+                                  QVariant(from), QVariant(to), QVariant(dictionary), QVariant(directionText),
+                                  QVariant(now)})
+        query.addBindValue(value);
+    if (!query.exec() || !query.next())
+        return cards;
+    cards.m_keys = query.value(1).toString();
+    cards.m_dueText = query.value(2).toString();
+    const QString times = query.value(3).toString();
+    cards.m_introduced = query.value(4).toInt();
+    cards.m_all.reserve(query.value(0).toInt());
+    for (const QStringView key : QStringView(cards.m_keys).split(u'\n', Qt::SkipEmptyParts))
+        cards.m_all.insert(key);
+    // Both lists come from one pass over the same rows, so their items pair up in order.
+    const QList<QStringView> dueKeys = QStringView(cards.m_dueText).split(u'\n', Qt::SkipEmptyParts);
+    const QList<QStringView> dueTimes = QStringView(times).split(u',', Qt::SkipEmptyParts);
+    if (dueKeys.size() == dueTimes.size()) {
+        cards.m_due.reserve(dueKeys.size());
+        for (qsizetype i = 0; i < dueKeys.size(); ++i)
+            cards.m_due.insert(dueKeys.at(i), dueTimes.at(i).toLongLong());
+    }
+    return cards;
 }
 
 QHash<QString, MemoryCard> ReviewHistory::cards(qint64 dictionary, const Direction &direction) const
@@ -573,22 +607,6 @@ QHash<QString, MemoryCard> ReviewHistory::cards(qint64 dictionary, const Directi
         cards.insert(query.value(0).toString(), card);
     }
     return cards;
-}
-
-int ReviewHistory::introducedBetween(qint64 dictionary, const Direction &direction, qint64 from, qint64 to) const
-{
-    if (!m_open)
-        return 0;
-    QSqlQuery query(m_db);
-    query.prepare(u"SELECT count(*) FROM cards WHERE dictionary = ? AND direction = ?"
-                  " AND introduced >= ? AND introduced < ?"_s);
-    query.addBindValue(dictionary);
-    query.addBindValue(direction.text());
-    query.addBindValue(from);
-    query.addBindValue(to);
-    if (!query.exec() || !query.next())
-        return 0;
-    return query.value(0).toInt();
 }
 
 ReviewHistory::DictionaryResult ReviewHistory::dictionary(const QString &path, const QStringList &languages,

@@ -5,6 +5,7 @@
 #include "memory/MemoryCard.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -149,10 +150,35 @@ public:
 
     // The stored state of a card; nothing for a card never reviewed.
     std::optional<MemoryCard> card(qint64 dictionary, const Direction &direction, const QString &entryKey) const;
-    // The due time of every card of a dictionary in a direction, by entry key.
-    QHash<QString, qint64> dueTimes(qint64 dictionary, const Direction &direction) const;
-    // How many cards of a dictionary in a direction had their first review in [from, to).
-    int introducedBetween(qint64 dictionary, const Direction &direction, qint64 from, qint64 to) const;
+    // The cards of a dictionary in a direction as the due list needs them: which entry keys
+    // have a card, when those due by `now` fall due, and how many were first reviewed in
+    // [from, to). Read as three values, not a row per card: Qt SQL's cost per row would take
+    // most of the time for thousands of cards.
+    class DueCards
+    {
+    public:
+        DueCards() = default;
+        DueCards(const DueCards &) = delete;
+        DueCards &operator=(const DueCards &) = delete;
+        DueCards(DueCards &&) = default;
+        DueCards &operator=(DueCards &&) = default;
+
+        bool hasCard(QStringView key) const { return m_all.contains(key); }
+        // The due time of a card due by `now`; nothing for any other key.
+        std::optional<qint64> dueTime(QStringView key) const;
+        int introduced() const { return m_introduced; }
+        qsizetype cardCount() const { return m_all.size(); }
+
+    private:
+        friend class ReviewHistory;
+        // The views point into the two texts, which are never changed.
+        QString m_keys;
+        QString m_dueText;
+        QSet<QStringView> m_all;
+        QHash<QStringView, qint64> m_due;
+        int m_introduced = 0;
+    };
+    DueCards dueCards(qint64 dictionary, const Direction &direction, qint64 now, qint64 from, qint64 to) const;
     // The state of every card of a dictionary in a direction, by entry key.
     QHash<QString, MemoryCard> cards(qint64 dictionary, const Direction &direction) const;
 

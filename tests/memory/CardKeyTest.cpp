@@ -22,6 +22,8 @@ private Q_SLOTS:
         QTest::newRow("no-break space") << u"la\u00a0maison"_s << u"la maison"_s << true;
         QTest::newRow("composed and decomposed accent") << u"caf\u00e9"_s << u"cafe\u0301"_s << true;
         QTest::newRow("accent and case") << u"\u00c9T\u00c9"_s << u"e\u0301te\u0301"_s << true;
+        QTest::newRow("Latin-1 capitals") << u"\u00c0\u00d8\u00de\u00d7"_s << u"\u00e0\u00f8\u00fe\u00d7"_s << true;
+        QTest::newRow("Latin-1 and other letters") << u"\u00c9\u0141"_s << u"\u00e9\u0142"_s << true;
         QTest::newRow("ligature") << u"\ufb01n"_s << u"fin"_s << true;
         QTest::newRow("capital sharp s") << u"STRA\u1e9eE"_s << u"stra\u00dfe"_s << true;
         QTest::newRow("sharp s is not ss") << u"Stra\u00dfe"_s << u"STRASSE"_s << false;

@@ -74,11 +74,12 @@ private Q_SLOTS:
         ReviewHistory history;
         QCOMPARE(history.open(path).status, ReviewHistory::Status::Opened);
         QCOMPARE(count(history, "reviews"), 3);
-        const QHash<QString, qint64> due = history.dueTimes(dictionary, englishToFrench());
-        QCOMPARE(due.size(), 3);
+        const ReviewHistory::DueCards due = history.dueCards(dictionary, englishToFrench(), 1LL << 40, 0, 1LL << 40);
+        QCOMPARE(due.cardCount(), 3);
+        QCOMPARE(due.introduced(), 3);
         for (int i = 0; i < 3; ++i) {
             const QString key = keys.key(entries().at(i));
-            QCOMPARE(due.value(key), recorded.at(i).due);
+            QCOMPARE(due.dueTime(key), recorded.at(i).due);
             const std::optional<MemoryCard> card = history.card(dictionary, englishToFrench(), key);
             QVERIFY(card);
             QCOMPARE(card->state, recorded.at(i).state);
@@ -233,8 +234,8 @@ private Q_SLOTS:
         QVERIFY(history.forgetDictionary(a).ok);
         QCOMPARE(count(history, "reviews"), 3);
         QCOMPARE(count(history, "cards"), 3);
-        QVERIFY(history.dueTimes(a, englishToFrench()).isEmpty());
-        QCOMPARE(history.dueTimes(b, englishToFrench()).size(), 3);
+        QVERIFY(history.dueCards(a, englishToFrench(), 1000, 0, 1).cardCount() == 0);
+        QCOMPARE(history.dueCards(b, englishToFrench(), 1000, 0, 1).cardCount(), 3);
         const auto afresh = history.recordAnswer(answer(a, englishToFrench(), u"a0"_s, Rating::Good, 99));
         QVERIFY(afresh.ok);
         QCOMPARE(afresh.card.repetitions, 1);
