@@ -29,7 +29,9 @@ class QSqlQuery;
 //   reviews       id, time, dictionary, entry_key, given, asked (Direction::givenText/askedText),
 //                 correct 0/1, hint 0/1, answer_ms, rating (1 Again to 4 Easy); one row per
 //                 answered question, in the order answered
-// Every time is UTC seconds since 1970-01-01.
+// Indexes: cards (due), (dictionary, due), (dictionary, direction, introduced); reviews
+// (time, correct), (dictionary, time, correct), so the due list and the statistics count
+// without reading rows. Every time is UTC seconds since 1970-01-01.
 //
 // The file is kept in WAL mode with synchronous=NORMAL: an answer commits without waiting for
 // the disk, so recording one takes well under a millisecond; a crash or kill of the program
