@@ -1,0 +1,43 @@
+#pragma once
+
+#include "memory/ReviewHistory.h"
+
+#include <QString>
+
+// Shared by the memory tests: answers, counts, and small file systems to make faults real.
+namespace MemoryTest {
+
+// A time given as ISO 8601 text, in UTC seconds.
+qint64 utc(const char *iso);
+
+ReviewHistory::Answer answer(qint64 dictionary, const Direction &direction, const QString &entryKey,
+                             Rating rating, qint64 at);
+
+// The direction English -> French, and the entries of a small dictionary of those two languages
+// (cell 0 the page).
+Direction englishToFrench();
+QStringList languages();
+QList<QStringList> entries();
+
+qint64 count(const ReviewHistory &history, const char *table);
+// PRAGMA quick_check of the history's connection: "ok" when sound.
+QString quickCheck(const ReviewHistory &history);
+
+// A tmpfs of the given size mounted on a folder for as long as the object lives (needs root).
+class TmpfsMount
+{
+public:
+    TmpfsMount(const QString &folder, int kilobytes);
+    ~TmpfsMount();
+    TmpfsMount(const TmpfsMount &) = delete;
+    TmpfsMount &operator=(const TmpfsMount &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    bool remountReadOnly();
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+} // namespace MemoryTest
