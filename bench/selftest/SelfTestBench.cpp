@@ -37,8 +37,7 @@ frmDictionary *openFull()
     static frmDictionary *window = nullptr;
     if (window)
         return window;
-    App().PendingPath = fullDictionaryFile(*g_dir);
-    OpenDictionary(*MainWindow());
+    OpenDictionary(*MainWindow(), fullDictionaryFile(*g_dir));
     QApplication::processEvents();
     window = MainWindow()->activeDictionary();
     return window;

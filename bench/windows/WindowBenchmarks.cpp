@@ -60,8 +60,7 @@ void settle()
 // A shown window holding the full dictionary (a copy of the file when one is open already).
 frmDictionary *openFull(const QString &path = QString())
 {
-    App().PendingPath = path.isEmpty() ? fullFile() : path;
-    OpenDictionary(*MainWindow());
+    OpenDictionary(*MainWindow(), path.isEmpty() ? fullFile() : path);
     settle();
     return MainWindow()->activeDictionary();
 }
@@ -136,8 +135,7 @@ void BM_ResidentMemory(benchmark::State &state)
         malloc_trim(0);
         empty = residentBytes();
         for (int i = 0; i < copies.size(); ++i) {
-            App().PendingPath = copies.at(i);
-            OpenDictionary(*MainWindow());
+            OpenDictionary(*MainWindow(), copies.at(i));
             QApplication::processEvents();
             if (i == 0)
                 one = residentBytes();
@@ -236,7 +234,6 @@ void BM_OpenThroughTheDialog(benchmark::State &state)
             QMetaObject::invokeMethod(dialog, "accept"); // what Return does
         });
         chooser.start();
-        App().PendingPath.clear();
         OpenDictionary(*MainWindow());
         settle();
         state.SetIterationTime(clock.isValid() ? double(clock.nsecsElapsed()) / 1e9 : 0);

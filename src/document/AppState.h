@@ -29,7 +29,6 @@ struct AppState {
     QString soundWrong;
     QString DefaultDir;
     bool showStartDialog = true; // ShowSF read at start-up, used once the main window is up
-    QString PendingPath;         // the path handed to the file routines; emptied after use
 };
 
 AppState &App();

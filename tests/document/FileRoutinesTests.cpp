@@ -94,12 +94,10 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), window->wordBox(1));
 
         // The same path again is refused.
-        App().PendingPath = path;
-        OpenDictionary(*MainWindow());
+        OpenDictionary(*MainWindow(), path);
         QCOMPARE(main->dictionaries().size(), 1);
         QCOMPARE(MessageBox::shown().last().text, QStringLiteral("The file is already open."));
         QCOMPARE(MessageBox::shown().last().title, QStringLiteral("Error"));
-        QVERIFY(App().PendingPath.isEmpty());
     }
 
     void openFailures_data()
@@ -171,8 +169,7 @@ private Q_SLOTS:
         QCOMPARE(main->dictionaries().size(), 0);
 
         MessageBox::queueAnswer(MessageBox::Answer::Yes);
-        App().PendingPath = path;
-        OpenDictionary(*MainWindow());
+        OpenDictionary(*MainWindow(), path);
         QCOMPARE(main->dictionaries().size(), 1);
         QCOMPARE(Program::activeDictionary()->model()->entryCount(), 2);
     }
@@ -295,7 +292,6 @@ private Q_SLOTS:
         QApplication::processEvents();
         QVERIFY(!QFile::exists(path));
         QCOMPARE(main->dictionaries().size(), 0);
-        QVERIFY(App().PendingPath.isEmpty());
     }
 
     void deleteWithUnsavedChanges()
@@ -315,8 +311,7 @@ private Q_SLOTS:
 
         // Yes at the save question saves under a new name and leaves the old file alone.
         const QString second = Program::writeFile(QStringLiteral("second.vcb"), exampleFile());
-        App().PendingPath = second;
-        OpenDictionary(*MainWindow());
+        OpenDictionary(*MainWindow(), second);
         Program::activeDictionary()->addEntry();
         const QString renamed = QDir(TestEnvironment::rootPath()).filePath(QStringLiteral("renamed.vcb"));
         FileDialog::queueFileName(renamed);

@@ -223,8 +223,7 @@ private Q_SLOTS:
         QApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), first->wordBox(1));
 
-        App().PendingPath = Program::writeFile(u"second.vcb"_s, findFile());
-        OpenDictionary(*MainWindow());
+        OpenDictionary(*MainWindow(), Program::writeFile(u"second.vcb"_s, findFile()));
         frmDictionary *second = MainWindow()->activeDictionary();
         QVERIFY(second && second != first);
         QApplication::processEvents();

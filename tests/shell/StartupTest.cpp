@@ -140,7 +140,6 @@ private Q_SLOTS:
             QVERIFY(main->dictionaries().first()->windowTitle().endsWith(opened));
         QCOMPARE(Settings::ShowSF.isStored() ? Settings::ShowSF.text() : QString(), storedShowSF);
         QCOMPARE(App().mode, mode);
-        QVERIFY(App().PendingPath.isEmpty());
         QVERIFY(MessageBox::shown().isEmpty());
     }
 

@@ -113,15 +113,14 @@ void show(const Report &report)
     report.notice ? showNotice(report.message) : showError(report.message);
 }
 
-// Reads the file at PendingPath into a new window of the host. A window that could not be filled
+// Reads the file at path into a new window of the host. A window that could not be filled
 // completely stays; window is null when none was made.
-Report readIntoNewWindow(DocumentHost &host, frmDictionary *&window)
+Report readIntoNewWindow(DocumentHost &host, const QString &path, frmDictionary *&window)
 {
-    AppState &app = App();
     // The new window's busy display is the first paint: the dictionary it covers is not
     // repainted before.
     LongOperation busy(host, MainTexts::active().opening, false, LongOperation::Show::Later);
-    VcbReadResult read = readVcbFileIntoCells(app.PendingPath);
+    VcbReadResult read = readVcbFileIntoCells(path);
     switch (read.status) {
     case VcbStatus::CannotOpen:
         return {MessageTexts::active().unexpectedError};
@@ -141,7 +140,7 @@ Report readIntoNewWindow(DocumentHost &host, frmDictionary *&window)
         return {MessageTexts::active().unexpectedError};
     busy.setMainWindowEnabled(false);
     window->setBusy(true);
-    window->setWindowTitle(app.PendingPath);
+    window->setWindowTitle(path);
     DocumentSlot &slot = Documents().slot(window->slot());
     slot.lastSavedBy = read.lastSavedBy;
 
@@ -154,8 +153,8 @@ Report readIntoNewWindow(DocumentHost &host, frmDictionary *&window)
 
     const bool complete = read.status == VcbStatus::Ok;
     if (complete) {
-        host.AddRecentFile(app.PendingPath);
-        slot.path = app.PendingPath;
+        host.AddRecentFile(path);
+        slot.path = path;
     }
     if (window->model()->entryCount() > 0) {
         window->selectOnly(0);
@@ -176,39 +175,33 @@ Report readIntoNewWindow(DocumentHost &host, frmDictionary *&window)
 
 } // namespace
 
-void OpenDictionary(DocumentHost &host)
+void OpenDictionary(DocumentHost &host, const QString &given)
 {
-    AppState &app = App();
-    // The failure path: the list of recent files drops what no longer exists, nothing is pending.
-    auto fail = [&app, &host](const Report &report) {
-        app.PendingPath.clear();
+    // The failure path: the list of recent files drops what no longer exists.
+    auto fail = [&host](const Report &report) {
         host.ShowRecentFiles();
         show(report);
     };
 
     if (Documents().OpenCount() >= DocumentLimits::MaxDocuments)
         return fail({MessageTexts::active().tooManyDictionaries, true});
-    if (app.PendingPath.isEmpty()) {
-        const QString chosen =
-            host.chooseFile(DocumentHost::FileChoice::Open, toQtFilter(ExchangeTexts::active().openFilter));
-        if (chosen.isEmpty())
+    QString path = given;
+    if (path.isEmpty()) {
+        path = host.chooseFile(DocumentHost::FileChoice::Open, toQtFilter(ExchangeTexts::active().openFilter));
+        if (path.isEmpty())
             return fail({});
-        app.PendingPath = chosen;
-        app.DefaultDir = chosen;
+        App().DefaultDir = path;
     }
-    if (!QFileInfo(app.PendingPath).isFile())
+    if (!QFileInfo(path).isFile())
         return fail({MessageTexts::active().fileNotFound});
-    if (exchangeFormatOf(app.PendingPath) != ExchangeFormat::None) {
-        const QString path = app.PendingPath;
-        app.PendingPath.clear();
+    if (exchangeFormatOf(path) != ExchangeFormat::None)
         return OpenWordListFile(host, path);
-    }
-    if (Documents().findOpenPath(app.PendingPath) >= 0)
+    if (Documents().findOpenPath(path) >= 0)
         return fail({MessageTexts::active().alreadyOpen});
 
     frmDictionary *window = nullptr;
     // The message comes once the pointer and the status text are back to normal.
-    const Report report = readIntoNewWindow(host, window);
+    const Report report = readIntoNewWindow(host, path, window);
     if (window) {
         UpdateEditCommands(*window);
         // The new dictionary has the keyboard, so Enter adds an entry at once.
@@ -216,24 +209,18 @@ void OpenDictionary(DocumentHost &host)
     }
     if (!window || !report.message.isEmpty())
         return fail(report);
-    app.PendingPath.clear();
 }
 
 void ImportDictionary(frmDictionary &target)
 {
-    AppState &app = App();
     frmDictionary *window = &target;
-    auto done = [&app, window] {
-        app.PendingPath.clear();
-        window->Divide();
-    };
+    auto done = [window] { window->Divide(); };
 
-    const QString chosen = window->host().chooseFile(DocumentHost::FileChoice::Open, dictionaryFilter());
-    if (chosen.isEmpty())
+    const QString path = window->host().chooseFile(DocumentHost::FileChoice::Open, dictionaryFilter());
+    if (path.isEmpty())
         return done();
-    app.PendingPath = chosen;
-    app.DefaultDir = chosen;
-    if (!QFileInfo(app.PendingPath).isFile()) {
+    App().DefaultDir = path;
+    if (!QFileInfo(path).isFile()) {
         done();
         return showError(MessageTexts::active().fileNotFound);
     }
@@ -242,7 +229,7 @@ void ImportDictionary(frmDictionary &target)
     Report report;
     {
         LongOperation busy(window->host(), MainTexts::active().opening);
-        VcbReadResult read = readVcbFile(app.PendingPath, model->remainingCapacity());
+        VcbReadResult read = readVcbFile(path, model->remainingCapacity());
         if (read.status == VcbStatus::CannotOpen) {
             report = {MessageTexts::active().unexpectedError};
         } else if (read.status == VcbStatus::NotValid) {
@@ -277,28 +264,24 @@ void ImportDictionary(frmDictionary &target)
 
 void SaveDictionary(frmDictionary &window)
 {
-    AppState &app = App();
     const VcbCharactersConsent consent = ConfirmVcbCharacters(*window.model(), &window);
     if (!consent)
         return;
-    app.PendingPath = Documents().slot(window.slot()).path;
-    if (!canOpenForReading(app.PendingPath)) {
+    const QString path = Documents().slot(window.slot()).path;
+    if (!canOpenForReading(path)) {
         // No file yet, or it is gone: this is how a dictionary gets one.
         return SaveDictionaryAs(window);
     }
-    const QString path = app.PendingPath;
-    app.PendingPath.clear();
     if (!writeDictionary(window, path))
         SaveDictionaryAs(window);
 }
 
 void SaveDictionaryAs(frmDictionary &window)
 {
-    AppState &app = App();
     const VcbCharactersConsent consent = ConfirmVcbCharacters(*window.model(), &window);
     if (!consent)
         return;
-    app.PendingPath.clear();
+    Q_EMIT window.fileNameAsked();
     ProposeVcbBesideSource(window);
     // Until a file is written or the user cancels: a refused or failed choice, once explained,
     // offers the dialog again.
@@ -306,7 +289,7 @@ void SaveDictionaryAs(frmDictionary &window)
         const QString chosen = window.host().chooseFile(DocumentHost::FileChoice::Save, dictionaryFilter());
         if (chosen.isEmpty())
             return;
-        app.DefaultDir = chosen;
+        App().DefaultDir = chosen;
         const int holder = Documents().findOpenPath(chosen);
         if (holder >= 0 && holder != window.slot()) {
             // Writing there would replace the words of the other window's file behind its back.

@@ -3,11 +3,14 @@
 class DocumentHost;
 class frmDictionary;
 
-// Moving dictionaries between files and windows. Each takes its path from App().PendingPath
-// (empty: ask with the file dialog), reports its own failures and ends with PendingPath empty.
+#include <QString>
 
-// Opens the file in a new dictionary window of the host.
-void OpenDictionary(DocumentHost &host);
+// Moving dictionaries between files and windows. Each reports its own failures; callers get no
+// result.
+
+// Opens the file at path in a new dictionary window of the host; an empty path asks with the
+// file dialog.
+void OpenDictionary(DocumentHost &host, const QString &path = QString());
 // Appends the entries of a chosen file to the window's dictionary.
 void ImportDictionary(frmDictionary &window);
 // Writes the window's dictionary to its file; a dictionary without a usable file asks for a name.

@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QFile>
+#include <QPointer>
 
 bool CheckDocumentLimit()
 {
@@ -72,18 +73,22 @@ void DeleteDictionaryCommand(frmDictionary &window)
                          MessageBox::Icon::Stop, MessageBox::Buttons::YesNo);
     if (answer == MessageBox::Answer::Yes) {
         DocumentHost &host = window.host();
-        App().PendingPath = slot.path;
+        const QString path = slot.path;
         slot.path.clear();
-        CloseDictionaryCommand(window); // the window is gone from here on
-        // The save of a changed dictionary asks for a new name and empties PendingPath; the old
+        // A changed dictionary is saved under a new name when the user wants it saved; the old
         // file then stays on disk.
-        const QString path = App().PendingPath;
+        bool renamed = false;
+        QPointer<frmDictionary> alive(&window);
+        const QMetaObject::Connection asked =
+            QObject::connect(&window, &frmDictionary::fileNameAsked, [&renamed] { renamed = true; });
+        CloseDictionaryCommand(window); // the window may be gone from here on
+        if (alive)
+            QObject::disconnect(asked);
         QFile file(path);
-        if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        if (!renamed && file.open(QIODevice::ReadOnly)) {
             file.close();
             if (QFile::remove(path))
                 host.ShowRecentFiles();
         }
     }
-    App().PendingPath.clear();
 }

@@ -80,6 +80,10 @@ public:
     static QSize usableMinimumSize();
     static QSize storedSize();
 
+Q_SIGNALS:
+    // Save As is about to ask this window's dictionary for a file name.
+    void fileNameAsked();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -208,8 +208,7 @@ bool Main(const QStringList &arguments)
     // From here a failing step is skipped; the open routine reports its own failures.
     const QString commandLine = arguments.join(QLatin1Char(' '));
     if (!commandLine.isEmpty()) {
-        app.PendingPath = commandLine;
-        OpenDictionary(*mainWindowOwner());
+        OpenDictionary(*mainWindowOwner(), commandLine);
     } else if (app.showStartDialog) {
         app.mode = AppMode::StartDialog;
         startDialog->exec();

@@ -85,8 +85,7 @@ void OpenRecentFile(int n)
     frmMain *main = MainWindow();
     if (!main)
         return;
-    App().PendingPath = RecentFiles().place(n);
-    OpenDictionary(*main);
+    OpenDictionary(*main, RecentFiles().place(n));
 }
 
 namespace StartupCommands {

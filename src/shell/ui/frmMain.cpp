@@ -461,10 +461,7 @@ void frmMain::routeCommands()
     onTriggered(MenuEntry::SortZA, onActive([](frmDictionary &window) { SortByColumn(window, false); }));
 
     onTriggered(ToolbarButton::New, [this] { NewDictionaryCommand(*this); });
-    onTriggered(ToolbarButton::Open, [this] {
-        App().PendingPath.clear();
-        OpenDictionary(*this);
-    });
+    onTriggered(ToolbarButton::Open, [this] { OpenDictionary(*this); });
     onTriggered(ToolbarButton::Save, onActive(SaveDictionary));
     onTriggered(ToolbarButton::AddLanguage, onActive(AddLanguageAtEnd));
     onTriggered(ToolbarButton::Cut, onActive(CutSelection));

@@ -181,19 +181,19 @@ void frmSelectFile::accept()
     Settings::ShowSF.writeFlag(m_show->isChecked());
     AppState &app = App();
     enum class Choice { New, Open, Recent } choice = Choice::New;
+    QString path; // empty: ask
     if (m_open->isChecked()) {
         choice = Choice::Open;
-        app.PendingPath.clear();
     } else if (m_recentOption->isChecked() && m_recentList->currentIndex() >= 0) {
         choice = Choice::Recent;
-        app.PendingPath = m_recent.value(m_recentList->currentIndex());
+        path = m_recent.value(m_recentList->currentIndex());
     }
     QDialog::accept();
     if (frmMain *main = MainWindow()) {
         if (choice == Choice::New)
             NewDictionaryCommand(*main);
         else
-            OpenDictionary(*main);
+            OpenDictionary(*main, path);
     }
     app.mode = AppMode::DictionaryOpen;
 }
