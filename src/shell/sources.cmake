@@ -11,6 +11,7 @@ set(shell_ui
     ui/AboutPictures.cpp ui/AboutPictures.h
     ui/FindPrintCommands.cpp ui/FindPrintCommands.h
     ui/HelpCommands.cpp ui/HelpCommands.h
+    ui/KeptCopies.cpp ui/KeptCopies.h
     ui/Main.cpp ui/Main.h
     ui/OptionsCommands.cpp ui/OptionsCommands.h
     ui/RecentFiles.cpp ui/RecentFiles.h

@@ -87,6 +87,10 @@ void MessageTexts::fill()
         .saveFailed = u"The file %1 could not be saved: %2"_s,
         .openElsewhere = u"The file %1 is open in another window. Choose another name."_s,
         .unusableSymbol = u"This character cannot be used as a symbol. Choose another one."_s,
+        .changedOnDisk = u"%1 has been changed by another program. Do you want to overwrite it?"_s,
+        .keptCopyOffer = u"Writing %1 was interrupted on %2. A copy of the file as it was before is kept in %3.\r\n"
+                         u"Do you want to put the copy back?"_s,
+        .keptCopyStays = u"The copy stays in %1."_s,
     };
     MessageTextsRecord dutch{
         .unexpectedError = u"Wordfolio ontdekte een ongeldige bewerking"_s,
@@ -130,6 +134,10 @@ void MessageTexts::fill()
         .saveFailed = u"Het bestand %1 kon niet worden opgeslagen: %2"_s,
         .openElsewhere = u"Het bestand %1 is geopend in een ander venster. Kies een andere naam."_s,
         .unusableSymbol = u"Dit teken kan niet als symbool gebruikt worden. Kies een ander teken."_s,
+        .changedOnDisk = u"%1 is door een ander programma gewijzigd. Wil je het overschrijven?"_s,
+        .keptCopyOffer = u"Het schrijven van %1 is op %2 onderbroken. Een kopie van het bestand zoals het daarvoor was "
+                         u"staat in %3.\r\nWil je de kopie terugzetten?"_s,
+        .keptCopyStays = u"De kopie blijft staan in %1."_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

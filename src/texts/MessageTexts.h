@@ -47,9 +47,14 @@ struct MessageTextsRecord
     QString openElsewhere;           // %1 the file
     // Not a row: the symbol editor refuses a character that cannot be stored as a symbol.
     QString unusableSymbol;
+    // Not rows: a save over a file that another program changed, and the copy an interrupted
+    // write left in the state folder.
+    QString changedOnDisk;           // %1 the file
+    QString keptCopyOffer;           // %1 the file, %2 when, %3 the copy
+    QString keptCopyStays;           // %1 the copy
 };
 
-class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 5>
+class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 8>
 {
 public:
     static const Fields &fields();

@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "LockedFolder.h"
 #include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
@@ -11,6 +12,7 @@
 #include "document/ui/WordBox.h"
 #include "texts/InterfaceLanguage.h"
 #include "platform/Settings.h"
+#include "platform/WholeFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/frmMain.h"
@@ -334,16 +336,12 @@ private Q_SLOTS:
     }
 
     // A folder that cannot be written leaves no room for a temporary file: a writable file in it
-    // is written in place.
+    // is written in place, and the copy kept of it meanwhile is gone afterwards.
     void writableFileInAFolderThatCannotBeWritten()
     {
         const QString path = Program::writeFile(u"locked/words.vcb"_s, exampleFile());
-        const QString folder = pathIn(u"locked"_s);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-        auto restore = qScopeGuard([folder] {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        });
-        if (QFileInfo(folder).isWritable())
+        const LockedFolder locked(pathIn(u"locked"_s));
+        if (!locked.isActive())
             QSKIP("this user can write into any folder");
         Program::start({path});
         typeWord(Program::activeDictionary(), u"puppy"_s);
@@ -351,6 +349,8 @@ private Q_SLOTS:
         QVERIFY(MessageBox::shown().isEmpty());
         QCOMPARE(Program::readFile(path), exampleFile("puppy"));
         QVERIFY(!Program::activeDictionary()->isChanged());
+        QVERIFY(keptCopies().isEmpty());
+        QCOMPARE(QDir(keptCopiesFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

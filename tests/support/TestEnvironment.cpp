@@ -51,12 +51,13 @@ void prepareProcess()
 {
     root() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/wordfolio-test-XXXXXX"));
     Q_ASSERT(root()->isValid());
-    for (const char *name : {"home", "config", "data", "cache", "program", "system-data", "system-config"})
+    for (const char *name : {"home", "config", "data", "cache", "state", "program", "system-data", "system-config"})
         QDir().mkpath(sub(QString::fromLatin1(name)));
     qputenv("HOME", QFile::encodeName(sub(QStringLiteral("home"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(sub(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(sub(QStringLiteral("data"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(sub(QStringLiteral("cache"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(sub(QStringLiteral("state"))));
     // The machine's own installed desktop files must not decide what a test sees.
     qputenv("XDG_DATA_DIRS", QFile::encodeName(sub(QStringLiteral("system-data"))));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(sub(QStringLiteral("system-config"))));
@@ -87,6 +88,7 @@ void reset()
     QDir program(programFolder());
     program.removeRecursively();
     QDir().mkpath(programFolder());
+    QDir(sub(QStringLiteral("state"))).removeRecursively(); // copies kept by writes in place
     MessageBox::clearShown();
     FileDialog::clear();
     FontDialog::clear();

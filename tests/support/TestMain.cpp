@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QList>
 #include <QTest>
 
@@ -21,7 +22,29 @@ QList<Entry> &entries()
     return list;
 }
 
+QHash<QByteArray, ChildTasks::Task> &tasks()
+{
+    static QHash<QByteArray, ChildTasks::Task> table;
+    return table;
+}
+
 } // namespace
+
+bool ChildTasks::add(const char *name, Task task)
+{
+    tasks().insert(name, std::move(task));
+    return true;
+}
+
+QString ChildTasks::program()
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+QStringList ChildTasks::arguments(const char *name, const QStringList &taskArguments)
+{
+    return QStringList{QStringLiteral("--child"), QString::fromLatin1(name)} + taskArguments;
+}
 
 bool TestRegistry::add(const char *name, Factory factory)
 {
@@ -30,6 +53,7 @@ bool TestRegistry::add(const char *name, Factory factory)
 }
 
 // Usage: test_<area> [-class <Name>] [QTest options...]
+//        test_<area> --child <task> [task arguments...]
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -37,6 +61,16 @@ int main(int argc, char *argv[])
     TestEnvironment::prepareProcess();
     QApplication app(argc, argv);
     TestEnvironment::prepareApplication();
+
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        const auto task = tasks().constFind(argv[2]);
+        if (task == tasks().constEnd())
+            return 2;
+        TestEnvironment::reset();
+        const int result = (*task)(app.arguments().mid(3));
+        TestEnvironment::cleanup();
+        return result;
+    }
 
     QByteArray only;
     QList<char *> args;

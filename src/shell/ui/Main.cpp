@@ -17,6 +17,7 @@
 #include "desktop/ui/Associate.h"
 #include "shell/ui/FindPrintCommands.h"
 #include "shell/ui/HelpCommands.h"
+#include "shell/ui/KeptCopies.h"
 #include "shell/ui/frmMain.h"
 #include "shell/RecentFilesList.h"
 #include "shell/ui/frmPicture.h"
@@ -175,6 +176,8 @@ std::unique_ptr<frmSelectFile> startWindows()
         Settings::UserName.write(app.UserName);
     }
     main->showUserName();
+    // Before any file is opened, so that one put back opens as it was.
+    OfferKeptCopies(main);
     if (Settings::ShowTips.equalsOne())
         ShowTipOfTheDay(main);
     return startDialog;
