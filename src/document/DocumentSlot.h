@@ -2,6 +2,7 @@
 
 #include "document/TestSelection.h"
 #include "document/UndoRecord.h"
+#include "platform/WholeFile.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -14,6 +15,7 @@ struct DocumentSlot {
     QString path = FreePath; // FreePath when free; empty for a dictionary without a file
     bool changed = false;    // unsaved changes
     QString lastSavedBy;
+    FileStamp onDisk; // the file as this program last read or wrote it
     QString source; // the word list file (KVTML, CSV, ...) the dictionary was read from, if any
     UndoRecord undo;
     TestSelection test;

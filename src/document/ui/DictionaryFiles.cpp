@@ -91,6 +91,7 @@ bool writeDictionary(frmDictionary &window, const QString &path)
         return false;
     }
     DocumentSlot &slot = Documents().slot(window.slot());
+    slot.onDisk = FileStamp::of(path);
     slot.lastSavedBy = app.UserName;
     window.host().AddRecentFile(path);
     window.setWindowTitle(path);
@@ -120,6 +121,8 @@ Report readIntoNewWindow(DocumentHost &host, const QString &path, frmDictionary 
     // The new window's busy display is the first paint: the dictionary it covers is not
     // repainted before.
     LongOperation busy(host, MainTexts::active().opening, false, LongOperation::Show::Later);
+    // Taken before reading: a change made while the file is read shows at the next save.
+    const FileStamp onDisk = FileStamp::of(path);
     VcbReadResult read = readVcbFileIntoCells(path);
     switch (read.status) {
     case VcbStatus::CannotOpen:
@@ -155,6 +158,7 @@ Report readIntoNewWindow(DocumentHost &host, const QString &path, frmDictionary 
     if (complete) {
         host.AddRecentFile(path);
         slot.path = path;
+        slot.onDisk = onDisk;
     }
     if (window->model()->entryCount() > 0) {
         window->selectOnly(0);
@@ -271,6 +275,21 @@ void SaveDictionary(frmDictionary &window)
     if (!canOpenForReading(path)) {
         // No file yet, or it is gone: this is how a dictionary gets one.
         return SaveDictionaryAs(window);
+    }
+    // Another program wrote the file since it was opened or saved here: its version is not
+    // replaced unasked. No saves under another name.
+    const FileStamp &known = Documents().slot(window.slot()).onDisk;
+    if (known.exists && FileStamp::of(path) != known) {
+        switch (MessageBox::show(MessageTexts::active().changedOnDisk.arg(QDir::toNativeSeparators(path)),
+                                 MessageTexts::active().saveTitle, MessageBox::Icon::Question,
+                                 MessageBox::Buttons::YesNoCancel)) {
+        case MessageBox::Answer::Yes:
+            break;
+        case MessageBox::Answer::No:
+            return SaveDictionaryAs(window);
+        default:
+            return;
+        }
     }
     if (!writeDictionary(window, path))
         SaveDictionaryAs(window);
