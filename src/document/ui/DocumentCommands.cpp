@@ -6,6 +6,7 @@
 #include "document/ui/DocumentHost.h"
 #include "document/ui/frmDictionary.h"
 #include "document/ui/LongOperation.h"
+#include "document/ui/WordBox.h"
 #include "texts/TextTables.h"
 #include "platform/ui/MessageBox.h"
 
@@ -56,6 +57,8 @@ void NewDictionaryCommand(DocumentHost &host)
     window->model()->setColumns(
         DictionaryModel::makeColumns(texts.pageHeader, DictionaryModel::completedLanguages({}, texts.languageHeader)));
     window->Divide();
+    // Typing starts with the first word, not the page.
+    window->wordBox(1)->setFocus(Qt::OtherFocusReason);
 }
 
 void CloseDictionaryCommand(frmDictionary &window)

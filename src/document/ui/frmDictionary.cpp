@@ -90,6 +90,7 @@ void frmDictionary::buildControls()
         box->hide();
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, i](const QString &text) { writeThrough(i, text); });
+        connect(box, &QLineEdit::textEdited, this, &frmDictionary::startFirstEntry);
         connect(box, &WordBox::focusEntered, this, &frmDictionary::boxFocused);
         connect(box, &WordBox::stepRequested, this, &frmDictionary::step);
         connect(box, &WordBox::pasteRequested, this, [this](int index) {
@@ -463,6 +464,31 @@ void frmDictionary::writeThrough(int box, const QString &text)
     m_model->setCell(row, box, text);
     if (m_trackChanges)
         Documents().slot(m_slot).changed = true;
+}
+
+void frmDictionary::startFirstEntry()
+{
+    // What the user types into the row of an empty dictionary is its first entry from the first
+    // key on, so nothing typed is lost, whether Enter follows or not.
+    if (m_model->entryCount() != 0 || m_model->columnCount() < 2)
+        return;
+    const int columns = std::min(m_model->columnCount(), int(BoxCount));
+    QStringList cells(m_model->columnCount());
+    for (int i = 0; i < columns; ++i)
+        cells[i] = m_boxes[i]->text();
+    if (cells[0].isEmpty()) {
+        cells[0] = QStringLiteral("1");
+        const bool track = std::exchange(m_trackChanges, false);
+        m_boxes[0]->setText(cells[0]);
+        m_trackChanges = track;
+    }
+    m_model->appendEntry(cells);
+    selectOnly(0);
+    setCurrentEntry(0);
+    DocumentSlot &slot = Documents().slot(m_slot);
+    slot.changed = true;
+    slot.undo = Undo::EntryAdded{0};
+    UpdateEditCommands(*this);
 }
 
 void frmDictionary::step(int box, int direction)

@@ -96,6 +96,7 @@ private:
     void placeHelpLink();
     void nameControls();
     void writeThrough(int box, const QString &text);
+    void startFirstEntry();
     void step(int box, int direction);
     void columnClicked(int column);
     void listFocused();
