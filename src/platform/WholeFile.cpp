@@ -1,5 +1,6 @@
 #include "platform/WholeFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -137,9 +138,15 @@ QByteArray keptFolderName()
     return QFile::encodeName(keptCopiesFolder());
 }
 
-// Keeps a complete copy of old in the state folder; the marker beside it, written last, names
-// the file it belongs to. Returns the copy's path, empty with error set when that failed.
-QByteArray keepCopy(const QString &original, const QByteArray &old, int &error)
+QByteArray digest(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// Keeps a complete copy of old in the state folder; the marker beside it, written last, holds
+// the digest of the new contents and names the file it belongs to. Returns the copy's path,
+// empty with error set when that failed.
+QByteArray keepCopy(const QString &original, const QByteArray &old, const QByteArray &fresh, int &error)
 {
     const QByteArray folder = keptFolderName();
     if (!QDir().mkpath(QFile::decodeName(folder))) {
@@ -158,7 +165,8 @@ QByteArray keepCopy(const QString &original, const QByteArray &old, int &error)
         ::unlink(copy.constData());
         return {};
     }
-    if (replaceFile(copy + kOriginSuffix.data(), original.toUtf8(), nullptr, error) != Outcome::Written) {
+    if (replaceFile(copy + kOriginSuffix.data(), digest(fresh) + '\n' + original.toUtf8(), nullptr, error)
+        != Outcome::Written) {
         ::unlink(copy.constData());
         return {};
     }
@@ -187,7 +195,7 @@ WholeFileWrite writeInPlace(const QString &original, const QByteArray &path, con
     reader.close();
 
     int error = 0;
-    const QByteArray copy = keepCopy(original, old, error);
+    const QByteArray copy = keepCopy(original, old, bytes, error);
     if (copy.isEmpty())
         return {false, reason(error)};
 
@@ -265,9 +273,21 @@ QList<KeptCopy> keptCopies()
             }
             if (!marker.open(QIODevice::ReadOnly))
                 continue;
+            const QByteArray fresh = marker.readLine().trimmed();
             const QString original = QString::fromUtf8(marker.readAll());
-            if (!original.isEmpty())
-                result.append({original, copy, QFileInfo(copyPath).lastModified()});
+            if (original.isEmpty())
+                continue;
+            // Nothing to put back when the write did finish, or had not changed the file yet.
+            QFile now(original);
+            if (now.open(QIODevice::ReadOnly)) {
+                const QByteArray bytes = now.readAll();
+                QFile old(copy);
+                if (digest(bytes) == fresh || (old.open(QIODevice::ReadOnly) && old.readAll() == bytes)) {
+                    removeCopy(QFile::encodeName(copy));
+                    continue;
+                }
+            }
+            result.append({original, copy, QFileInfo(copyPath).lastModified()});
             continue;
         }
         // A copy without its marker: the write it was made for never began.

@@ -29,8 +29,9 @@ struct KeptCopy {
 
 // $XDG_STATE_HOME/Wordfolio (by default ~/.local/state/Wordfolio).
 QString keptCopiesFolder();
-// The copies left behind, oldest first. Half-made copies of a write that never began are
-// removed on the way, as the file they were made of was not touched.
+// The copies left behind, oldest first, of files that are neither their old nor their new
+// contents. A copy of a write that finished, or had not begun, is removed on the way, and so is
+// a half-made copy (older than a minute, so not one being made now).
 QList<KeptCopy> keptCopies();
 // Writes the copy back over its file and removes it; the copy stays when that fails.
 WholeFileWrite restoreKeptCopy(const KeptCopy &copy);
