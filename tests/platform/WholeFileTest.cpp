@@ -155,6 +155,10 @@ private Q_SLOTS:
         writePlain(path, "old words");
         const QString log = dir.filePath(u"trace.log"_s);
         QProcess traced;
+        // LeakSanitizer cannot run under a tracer.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"ASAN_OPTIONS"_s, environment.value(u"ASAN_OPTIONS"_s) + u":detect_leaks=0"_s);
+        traced.setProcessEnvironment(environment);
         traced.start(strace, QStringList{u"-f"_s, u"-qq"_s, u"-o"_s, log, u"-e"_s,
                                          u"trace=openat,rename,renameat,renameat2,fsync,fdatasync,close"_s,
                                          ChildTasks::program()}
