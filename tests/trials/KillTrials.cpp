@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -167,17 +168,19 @@ class KillTrials : public QObject
         }
     }
 
-    // Waits until the writer has begun to write: a temporary file beside the target, or a copy
-    // kept in the state folder. False when it ended first.
-    static bool waitForTheWrite(QProcess *writer, const QString &folder, const QString &name)
+    // Waits until the writer has begun to write the file: a temporary file beside it or, for a
+    // write in place, the marker of the complete copy kept before the file is touched (the
+    // trial is about the file, so the kill falls after the copy is made). False when the writer
+    // ended first.
+    static bool waitForTheWrite(QProcess *writer, const QString &folder, const QString &name, bool inPlace)
     {
         const QDir beside(folder);
-        const QDir kept(keptCopiesFolder());
+        const QDir kept(keptCopiesFolder(), u"*.origin"_s);
         for (;;) {
             const QStringList here = beside.entryList(QDir::Files | QDir::Hidden);
-            if (here.size() > 1 || (here.size() == 1 && here.first() != name))
+            if (!inPlace && (here.size() > 1 || (here.size() == 1 && here.first() != name)))
                 return true;
-            if (!kept.entryList(QDir::Files | QDir::Hidden).isEmpty())
+            if (inPlace && !kept.entryList(QDir::Files | QDir::Hidden).isEmpty())
                 return true;
             if (writer->state() != QProcess::Running || writer->waitForFinished(0))
                 return false;
@@ -195,8 +198,8 @@ private Q_SLOTS:
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
 
-    // Each trial lets a writer start and, once its first file appears, kills it with SIGKILL
-    // after a random delay within (and a little past) the time the write takes from there. Afterwards the file is the old one or the
+    // Each trial lets a writer start and, once it begins to write the file, kills it with
+    // SIGKILL after a random delay within (and a little past) the time the write takes from there. Afterwards the file is the old one or the
     // new one; a write in place may leave a mixed file only together with a complete copy of the
     // old one in the state folder, which the next start puts back.
     void killDuringTheWrite()
@@ -233,11 +236,11 @@ private Q_SLOTS:
         writer->write("go\n");
         writer->waitForBytesWritten();
         QElapsedTimer clock;
-        QVERIFY(waitForTheWrite(writer, folder, QFileInfo(path).fileName()));
+        QVERIFY(waitForTheWrite(writer, folder, QFileInfo(path).fileName(), bool(locked)));
         clock.start();
         QVERIFY(waitForLine(writer, "done"));
         const qint64 micros = clock.nsecsElapsed() / 1000;
-        QVERIFY(writer->waitForFinished(60000));
+        QVERIFY(writer->state() == QProcess::NotRunning || writer->waitForFinished(60000));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray fresh = written.readAll();
@@ -249,13 +252,20 @@ private Q_SLOTS:
         for (int trial = 0; trial < trials; ++trial) {
             writer = startWriter(kind, path, source);
             QVERIFY(waitForLine(writer, "ready"));
+            // A handle on the process, taken while it waits for its word: the kill reaches this
+            // writer even when it has ended and its id was given to another process.
+            const pid_t pid = pid_t(writer->processId());
+            QVERIFY(pid > 0);
+            const int handle = int(::syscall(SYS_pidfd_open, pid, 0));
+            QVERIFY(handle >= 0);
             const qint64 delay = qint64(QRandomGenerator::global()->bounded(double(micros) * 1.1));
             writer->write("go\n");
             writer->waitForBytesWritten();
-            waitForTheWrite(writer, folder, QFileInfo(path).fileName());
+            waitForTheWrite(writer, folder, QFileInfo(path).fileName(), bool(locked));
             ::usleep(useconds_t(delay));
-            ::kill(pid_t(writer->processId()), SIGKILL);
-            QVERIFY(writer->waitForFinished(60000));
+            ::syscall(SYS_pidfd_send_signal, handle, SIGKILL, nullptr, 0);
+            ::close(handle);
+            QVERIFY(writer->state() == QProcess::NotRunning || writer->waitForFinished(60000));
             delete writer;
 
             QFile file(path);
@@ -287,8 +297,8 @@ private Q_SLOTS:
                 QVERIFY(back.open(QIODevice::ReadOnly));
                 QCOMPARE(back.readAll(), old);
             }
-            // A copy cut off before its marker was written is no copy of anything the user has
-            // lost (the file was not touched yet); a later start removes it.
+            // A copy without its marker (cut off before the file was touched, or after its marker
+            // was removed at the end) is offered to nobody; a later start removes it.
             QDir kept(keptCopiesFolder());
             for (const QString &name : kept.entryList(QDir::Files | QDir::Hidden)) {
                 ++figures.unmarked;
@@ -306,7 +316,7 @@ private Q_SLOTS:
         }
         std::printf("kill -9 trials, %s: %d runs (write of %lld bytes takes %lld us): old file %d, new file %d, "
                     "mixed file with the old one offered back at the next start %d (copies offered %d, each "
-                    "whole); half-made copies left %d; temporary files left beside %d\n",
+                    "whole); copies without their marker (removed at a later start) %d; temporary files left beside %d\n",
                     qPrintable(kind), trials, qint64(fresh.size()), micros, figures.old, figures.fresh,
                     figures.kept, figures.copies, figures.unmarked, figures.temporaries);
         std::fflush(stdout);
