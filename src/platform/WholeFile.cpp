@@ -127,10 +127,10 @@ Outcome replaceFile(const QByteArray &path, const QByteArray &bytes, const struc
     };
     // The owner first: changing it clears the set-id bits that the mode then sets again. Only
     // root may give a file away; anyone else keeps at least the group where they belong to it.
-    if (old) {
-        if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid())
-            && ::fchown(fd.get(), old->st_uid, old->st_gid) != 0)
-            (void)::fchown(fd.get(), uid_t(-1), old->st_gid);
+    const bool otherOwner = old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid());
+    if (otherOwner && ::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
+        // Where not even the group can be kept, the new file is the writer's, as any it makes.
+        [[maybe_unused]] const int groupKept = ::fchown(fd.get(), uid_t(-1), old->st_gid);
     }
     if (::fchmod(fd.get(), old ? (old->st_mode & 07777) : newFileMode()) != 0)
         return fail(errno);
