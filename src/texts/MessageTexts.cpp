@@ -87,6 +87,11 @@ void MessageTexts::fill()
         .saveFailed = u"The file %1 could not be saved: %2"_s,
         .openElsewhere = u"The file %1 is open in another window. Choose another name."_s,
         .unusableSymbol = u"This character cannot be used as a symbol. Choose another one."_s,
+        .settingsNotSaved = u"The settings could not be saved in %1: %2"_s,
+        .symbolFileNotWritten = u"The symbol file %1 could not be written: %2\r\nWordfolio uses the standard symbols."_s,
+        .symbolFileDamaged = u"The symbol file %1 was damaged. It has been kept as %2, and Wordfolio uses the standard symbols."_s,
+        .symbolFileDamagedNotKept = u"The symbol file %1 is damaged and could not be kept aside: %2\r\nWordfolio uses the standard symbols and leaves the file as it is."_s,
+        .symbolFileNotRead = u"The symbol file %1 could not be read: %2\r\nWordfolio uses the standard symbols and leaves the file as it is."_s,
     };
     MessageTextsRecord dutch{
         .unexpectedError = u"Wordfolio ontdekte een ongeldige bewerking"_s,
@@ -130,6 +135,11 @@ void MessageTexts::fill()
         .saveFailed = u"Het bestand %1 kon niet worden opgeslagen: %2"_s,
         .openElsewhere = u"Het bestand %1 is geopend in een ander venster. Kies een andere naam."_s,
         .unusableSymbol = u"Dit teken kan niet als symbool gebruikt worden. Kies een ander teken."_s,
+        .settingsNotSaved = u"De instellingen konden niet worden opgeslagen in %1: %2"_s,
+        .symbolFileNotWritten = u"Het symbolenbestand %1 kon niet worden geschreven: %2\r\nWordfolio gebruikt de standaardsymbolen."_s,
+        .symbolFileDamaged = u"Het symbolenbestand %1 was beschadigd. Het is bewaard als %2 en Wordfolio gebruikt de standaardsymbolen."_s,
+        .symbolFileDamagedNotKept = u"Het symbolenbestand %1 is beschadigd en kon niet apart worden bewaard: %2\r\nWordfolio gebruikt de standaardsymbolen en laat het bestand zoals het is."_s,
+        .symbolFileNotRead = u"Het symbolenbestand %1 kon niet worden gelezen: %2\r\nWordfolio gebruikt de standaardsymbolen en laat het bestand zoals het is."_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

@@ -47,9 +47,16 @@ struct MessageTextsRecord
     QString openElsewhere;           // %1 the file
     // Not a row: the symbol editor refuses a character that cannot be stored as a symbol.
     QString unusableSymbol;
+    // Not rows: a settings file that could not be written, and a symbol file that could not be
+    // used. %1 the file, %2 the system's reason (or, for symbolFileDamaged, the kept copy).
+    QString settingsNotSaved;
+    QString symbolFileNotWritten;
+    QString symbolFileDamaged;
+    QString symbolFileDamagedNotKept;
+    QString symbolFileNotRead;
 };
 
-class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 5>
+class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 10>
 {
 public:
     static const Fields &fields();

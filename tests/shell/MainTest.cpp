@@ -21,7 +21,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -53,11 +52,11 @@ std::function<void(QWidget *)> answerNamePrompt(const QString &name, bool *check
     };
 }
 
+// What the settings file holds, read as a new run reads it.
 QStringList storedKeys()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordfolio"),
-                       QStringLiteral("Wordfolio"));
-    return settings.allKeys();
+    SettingsStore::reload();
+    return SettingsStore::storedKeys();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "FreshStart.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
@@ -32,6 +33,8 @@ bool TestRegistry::add(const char *name, Factory factory)
 // Usage: test_<area> [-class <Name>] [QTest options...]
 int main(int argc, char *argv[])
 {
+    if (FreshStart::isChild())
+        return FreshStart::childMain(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestEnvironment::prepareProcess();

@@ -99,7 +99,7 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             Symbols().rows[size_t(i)] = rows[i];
         Symbols().count = 4;
-        QVERIFY(SaveSymbols());
+        QVERIFY(SaveSymbols().ok);
 
         Symbols().clear();
         LoadSymbols();
@@ -117,7 +117,7 @@ private Q_SLOTS:
         Symbols().rows[1] = {QStringLiteral("Fr\r\nans"), QStringLiteral("\r"), QStringLiteral("e")};
         Symbols().rows[2] = {QStringLiteral("Frans"), QStringLiteral("é"), QStringLiteral("e")};
         Symbols().count = 3;
-        QVERIFY(SaveSymbols());
+        QVERIFY(SaveSymbols().ok);
         QCOMPARE(readAll(SymbolFilePath()).count("\r\n"), 2 + 3 * 3);
 
         Symbols().clear();
