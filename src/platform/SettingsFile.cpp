@@ -224,19 +224,27 @@ bool SettingsFile::setValue(const QString &section, const QString &key, const QS
     return true;
 }
 
-QStringList SettingsFile::keys() const
+QList<std::pair<QString, QString>> SettingsFile::names() const
 {
-    QStringList keys;
-    QSet<QString> seen;
+    QList<std::pair<QString, QString>> names;
+    QSet<std::pair<QString, QString>> seen;
     for (const Line &line : m_lines) {
         if (line.key.isEmpty())
             continue;
-        const QString name = line.section + u'/' + line.key;
+        const std::pair<QString, QString> name{line.section, line.key};
         if (!seen.contains(name)) {
             seen.insert(name);
-            keys.append(name);
+            names.append(name);
         }
     }
+    return names;
+}
+
+QStringList SettingsFile::keys() const
+{
+    QStringList keys;
+    for (const auto &[section, key] : names())
+        keys.append(section + u'/' + key);
     return keys;
 }
 

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 
 // The text of the settings file: INI sections ("[Settings]") holding "Key=Value" lines. Values
 // are read as written: a comma, a semicolon, a double quote, "#" or "=" inside a value is part of
@@ -30,7 +31,9 @@ public:
     // section at the end of the file). False when the value was already this text. Names that
     // are not storable (see isStorableName) must be refused by the caller.
     bool setValue(const QString &section, const QString &key, const QString &text);
-    // "Section/Key" of every value, in file order, each once.
+    // The section and key of every value, in file order, each once.
+    QList<std::pair<QString, QString>> names() const;
+    // The same as "Section/Key".
     QStringList keys() const;
 
     // A section or key name that reads back as itself: not empty, no blank at either end, no

@@ -10,12 +10,19 @@
 #include "platform/SystemLanguage.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/frmMain.h"
+#include "symbols/SymbolTable.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
 
 #include <optional>
+
+#include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -404,6 +411,76 @@ private Q_SLOTS:
                 QVERIFY2(file.contains(QByteArray("\n" + line + "\n")), line.constData());
             QVERIFY(file.startsWith("; Wordfolio, set up by the teacher\n"));
         }
+    }
+
+    // kill -9 at any moment of the exit (which writes the settings and the symbol file) leaves
+    // each file as it was before or as the exit writes it, never a mix or an empty file.
+    void killDuringTheExitLeavesTheOldFileOrTheNew()
+    {
+        // Large files, so that a kill often lands inside a write; start-up itself writes nothing.
+        QByteArray settings = "[Settings]\nShowTips=0\nShowSF=0\nCheckExtension=0\n\n[UserInfo]\nUserName=Anna\n\n"
+                              "[AppInfo]\nAppPath=" + TestEnvironment::programFolder().toUtf8()
+                              + "\nAppVersion=02000106\n\n[PlugIns]\n";
+        for (int n = 0; n < 100; ++n) {
+            settings += "PlugInName" + QByteArray::number(n) + "=Tool " + QByteArray::number(n) + "\nPlugInPath"
+                        + QByteArray::number(n) + "=/opt/tool --words " + QByteArray(2000, 'w') + "\n";
+        }
+        QByteArray symbols = "Wordfolio Symbol File\n 100 \n"; // bare line feeds: the exit writes CR LF
+        for (int n = 0; n < 100; ++n)
+            symbols += "Taal " + QByteArray(500, 't') + "\n\xe9\n" + QByteArray(1, char('a' + n % 25)) + "\n";
+        const QString symbolFile = SymbolFilePath();
+        const auto restore = [&] {
+            writeConfig(settings);
+            Program::writeFile(QDir(TestEnvironment::rootPath()).relativeFilePath(symbolFile), symbols);
+        };
+
+        // One exit without a kill: what the exit writes, and how long it takes.
+        restore();
+        std::unique_ptr<QProcess> program = FreshStart::startAndWait();
+        QVERIFY(program);
+        QElapsedTimer exitTime;
+        exitTime.start();
+        program->write("exit\n");
+        QVERIFY(program->waitForFinished(30000));
+        const qint64 exitMicroseconds = exitTime.nsecsElapsed() / 1000;
+        const QByteArray newSettings = readConfig();
+        const QByteArray newSymbols = Program::readFile(symbolFile);
+        QVERIFY(newSettings != settings && newSettings.contains("\nWindowState="));
+        QVERIFY(newSymbols != symbols && newSymbols.startsWith("Wordfolio Symbol File\r\n 100 \r\n"));
+
+        constexpr int trials = 30;
+        int settingsOld = 0, settingsNew = 0, symbolsOld = 0, symbolsNew = 0, leftovers = 0;
+        for (int trial = 0; trial < trials; ++trial) {
+            restore();
+            program = FreshStart::startAndWait();
+            QVERIFY(program);
+            const qint64 pid = program->processId();
+            const auto delay = QRandomGenerator::global()->bounded(int(exitMicroseconds * 3 / 2) + 1);
+            program->write("exit\n");
+            program->waitForBytesWritten(1000);
+            QThread::usleep(ulong(delay));
+            ::kill(pid_t(pid), SIGKILL);
+            program->waitForFinished(30000);
+
+            const QByteArray nowSettings = readConfig();
+            const QByteArray nowSymbols = Program::readFile(symbolFile);
+            QVERIFY2(nowSettings == settings || nowSettings == newSettings, "the settings file is damaged");
+            QVERIFY2(nowSymbols == symbols || nowSymbols == newSymbols, "the symbol file is damaged");
+            (nowSettings == settings ? settingsOld : settingsNew)++;
+            (nowSymbols == symbols ? symbolsOld : symbolsNew)++;
+            for (const QString &folder : {QFileInfo(TestEnvironment::configFilePath()).absolutePath(),
+                                          QFileInfo(symbolFile).absolutePath()}) {
+                const QStringList files = QDir(folder).entryList({QStringLiteral("Wordfolio.conf.*"),
+                                                                  QStringLiteral("symbols.sbl.*")},
+                                                                 QDir::Files | QDir::Hidden);
+                leftovers += int(files.size());
+                for (const QString &file : files)
+                    QFile::remove(QDir(folder).filePath(file));
+            }
+        }
+        qInfo("kill -9 during the exit (%lld us), %d trials: settings %d old, %d new; symbols %d old, %d new; "
+              "%d temporary files left",
+              exitMicroseconds, trials, settingsOld, settingsNew, symbolsOld, symbolsNew, leftovers);
     }
 
     void deleteAllRemovesEveryKey()
