@@ -200,7 +200,6 @@ std::unique_ptr<frmSelectFile> startWindows()
     waitUntilOnScreen(*main);
 
     app.mode = AppMode::Idle;
-    ReportSymbolFile(symbols, main);
     // The workspace may have taken its final size (maximised by the window manager) while the
     // picture did not follow resizes; lay it out once for that size.
     if (picture)
@@ -211,6 +210,7 @@ std::unique_ptr<frmSelectFile> startWindows()
         ReportSettingsWrite(Settings::UserName.write(app.UserName), main);
     }
     main->showUserName();
+    ReportSymbolFile(symbols, main);
     if (Settings::ShowTips.equalsOne())
         ShowTipOfTheDay(main);
     return startDialog;
