@@ -7,6 +7,7 @@ std::optional<DocumentSlots::Claim> DocumentSlots::claim()
     const auto it = std::find_if(m_slots.begin(), m_slots.end(), [](const DocumentSlot &s) { return s.isFree(); });
     if (it == m_slots.end())
         return std::nullopt;
+    it->free = false;
     it->path.clear();
     it->lastSavedBy.clear();
     it->source.clear();
@@ -22,7 +23,8 @@ bool DocumentSlots::release(int index)
 {
     if (isValidSlot(index) && !m_slots[index].isFree()) {
         DocumentSlot &s = m_slots[index];
-        s.path = DocumentSlot::FreePath;
+        s.free = true;
+        s.path.clear();
         s.changed = false;
         s.undo = Undo::None{};
     }

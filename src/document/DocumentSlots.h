@@ -26,11 +26,11 @@ public:
     // unchanged, nothing to undo, test flags reset (pages text kept). Counts the window in
     // UntitledCounter. nullopt when every slot is taken.
     std::optional<Claim> claim();
-    // Frees the slot (path "leeg", changed flag and undo record dropped). Returns true when no
+    // Frees the slot (marked free, path, changed flag and undo record dropped). Returns true when no
     // dictionary is open any more. A free or invalid slot is left alone.
     bool release(int index);
 
-    // The number of claimed slots, always derived from the paths.
+    // The number of claimed slots, always derived from the slots' free flags.
     int OpenCount() const;
     bool limitReached() const { return OpenCount() >= DocumentLimits::MaxDocuments; }
 

@@ -65,24 +65,24 @@ bool SettingKey::equalsOne() const
     return SettingValue::equalsOne(text());
 }
 
-void SettingKey::write(const QString &text) const
+SettingsStore::WriteResult SettingKey::write(const QString &text) const
 {
-    SettingsStore::write(m_section, m_key, text);
+    return SettingsStore::write(m_section, m_key, text);
 }
 
-void SettingKey::writeNumber(double value) const
+SettingsStore::WriteResult SettingKey::writeNumber(double value) const
 {
-    write(SettingValue::fromNumber(value));
+    return write(SettingValue::fromNumber(value));
 }
 
-void SettingKey::writeBoolean(bool value) const
+SettingsStore::WriteResult SettingKey::writeBoolean(bool value) const
 {
-    write(SettingValue::fromBoolean(value));
+    return write(SettingValue::fromBoolean(value));
 }
 
-void SettingKey::writeFlag(bool value) const
+SettingsStore::WriteResult SettingKey::writeFlag(bool value) const
 {
-    write(SettingValue::fromFlag(value));
+    return write(SettingValue::fromFlag(value));
 }
 
 namespace Settings {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SettingValue.h"
+#include "platform/SettingsStore.h"
 
 #include <QString>
 
@@ -29,10 +30,11 @@ public:
     float toSingleOrDefault() const;
     qint16 toInt16OrDefault() const;
 
-    void write(const QString &text) const;
-    void writeNumber(double value) const;
-    void writeBoolean(bool value) const; // "True" / "False"
-    void writeFlag(bool value) const;    // "1" / "0"
+    // See SettingsStore::write for what the result tells.
+    SettingsStore::WriteResult write(const QString &text) const;
+    SettingsStore::WriteResult writeNumber(double value) const;
+    SettingsStore::WriteResult writeBoolean(bool value) const; // "True" / "False"
+    SettingsStore::WriteResult writeFlag(bool value) const;    // "1" / "0"
 
 private:
     QString m_section;

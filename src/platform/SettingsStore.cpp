@@ -1,214 +1,252 @@
 #include "platform/SettingsStore.h"
 
-#include <QIODevice>
-#include <QSettings>
-#include <QStringList>
+#include "platform/SettingsFile.h"
+#include "platform/WholeFile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
-// The store is an INI file whose values are the texts as stored. QSettings' own INI reader would
-// turn "de Vries, Anna" into a list and cut "Ann; B." at the semicolon; a value written by hand
-// must read back as written. Whole-quoted values are unescaped, which also reads values written
-// in QSettings' own INI format and holds the texts a bare line cannot (line breaks, blanks at
-// either end).
+// Which file is on disk: a replace, a write in place or an edit each change one of these.
+struct DiskState {
+    bool exists = false;
+    int error = 0; // errno of a stat that failed for another reason than a missing file
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
 
-bool needsQuotes(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    if (text.front().isSpace() || text.back().isSpace() || text.front() == QLatin1Char('"'))
-        return true;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return true;
+    bool operator==(const DiskState &o) const
+    {
+        return exists == o.exists && error == o.error && device == o.device && inode == o.inode && size == o.size
+               && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec
+               && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
     }
-    return false;
+};
+
+DiskState diskState(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return DiskState{false, errno == ENOENT ? 0 : errno};
+    return DiskState{true, 0, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
-QString quoted(const QString &text)
+struct Change {
+    QString section;
+    QString key;
+    QString text;
+};
+
+struct Store {
+    bool loaded = false;
+    SettingsFile file;
+    DiskState disk;
+    // The file is there but could not be read: it is never written over, since that would drop
+    // every value it holds.
+    QString readError;
+    QList<Change> pending; // changed in memory, not yet in the file
+    QString refused;       // a name refused in the open batch
+    int depth = 0;         // open batches
+};
+
+Store &store()
 {
-    QString out;
-    out.reserve(text.size() + 2);
-    out.append(QLatin1Char('"'));
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"': out.append(QLatin1String("\\\"")); break;
-        case '\\': out.append(QLatin1String("\\\\")); break;
-        case '\n': out.append(QLatin1String("\\n")); break;
-        case '\r': out.append(QLatin1String("\\r")); break;
-        case '\t': out.append(QLatin1String("\\t")); break;
-        default:
-            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-                out.append(QStringLiteral("\\x%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
-            else
-                out.append(c);
-        }
+    static Store value;
+    return value;
+}
+
+// Reads the file as it is now; readError tells why when it cannot be.
+SettingsFile readFile(const QString &path, DiskState &disk, QString &readError)
+{
+    readError.clear();
+    disk = diskState(path);
+    if (!disk.exists) {
+        if (disk.error != 0)
+            readError = QString::fromLocal8Bit(std::strerror(disk.error));
+        return {};
     }
-    out.append(QLatin1Char('"'));
-    return out;
-}
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
-// The inside of a whole-quoted value, with the escapes above (and QSettings' \xNNNN) undone.
-QString unquoted(QStringView inner)
-{
-    QString out;
-    out.reserve(inner.size());
-    for (qsizetype i = 0; i < inner.size(); ++i) {
-        const QChar c = inner[i];
-        if (c != QLatin1Char('\\') || i + 1 == inner.size()) {
-            out.append(c);
-            continue;
-        }
-        const QChar e = inner[++i];
-        switch (e.unicode()) {
-        case 'n': out.append(QLatin1Char('\n')); break;
-        case 'r': out.append(QLatin1Char('\r')); break;
-        case 't': out.append(QLatin1Char('\t')); break;
-        case 'x': {
-            qsizetype j = i + 1;
-            uint code = 0;
-            while (j < inner.size() && j < i + 5) {
-                const int digit = hexDigit(inner[j]);
-                if (digit < 0)
-                    break;
-                code = code * 16 + uint(digit);
-                ++j;
-            }
-            if (j == i + 1) {
-                out.append(e);
-            } else {
-                out.append(QChar(char16_t(code)));
-                i = j - 1;
-            }
-            break;
-        }
-        default:
-            out.append(e); // \" and \\ and anything else stand for the character itself
-        }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        readError = file.errorString();
+        return {};
     }
-    return out;
-}
-
-QString valueText(QStringView raw)
-{
-    const QStringView value = raw.trimmed();
-    if (value.size() >= 2 && value.front() == QLatin1Char('"') && value.back() == QLatin1Char('"'))
-        return unquoted(value.sliced(1, value.size() - 2));
-    return value.toString();
-}
-
-bool readRaw(QIODevice &device, QSettings::SettingsMap &map)
-{
-    const QString text = QString::fromUtf8(device.readAll());
-    QString group;
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.front() == QLatin1Char(';') || line.front() == QLatin1Char('#'))
-            continue;
-        if (line.front() == QLatin1Char('[') && line.back() == QLatin1Char(']')) {
-            group = line.sliced(1, line.size() - 2).trimmed().toString();
-            if (group.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
-                group.clear();
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            continue;
-        const QString key = line.first(equals).trimmed().toString();
-        if (key.isEmpty())
-            continue;
-        map.insert(group.isEmpty() ? key : group + QLatin1Char('/') + key, valueText(line.sliced(equals + 1)));
+    const QByteArray bytes = file.read(SettingsFile::MaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        readError = file.errorString();
+        return {};
     }
-    return true;
-}
-
-bool writeRaw(QIODevice &device, const QSettings::SettingsMap &map)
-{
-    QString out;
-    QString group;
-    bool first = true;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const qsizetype slash = it.key().lastIndexOf(QLatin1Char('/'));
-        const QString keyGroup = slash < 0 ? QStringLiteral("General") : it.key().first(slash);
-        const QString key = slash < 0 ? it.key() : it.key().sliced(slash + 1);
-        if (first || keyGroup != group) {
-            if (!first)
-                out.append(QLatin1Char('\n'));
-            out.append(QLatin1Char('[') + keyGroup + QLatin1String("]\n"));
-            group = keyGroup;
-            first = false;
-        }
-        const QString value = it.value().toString();
-        out.append(key + QLatin1Char('=') + (needsQuotes(value) ? quoted(value) : value) + QLatin1Char('\n'));
+    if (bytes.size() > SettingsFile::MaxBytes) {
+        readError = QString::fromLocal8Bit(std::strerror(EFBIG));
+        return {};
     }
-    const QByteArray bytes = out.toUtf8();
-    return device.write(bytes) == bytes.size();
+    return SettingsFile::parse(bytes);
 }
 
-QSettings &store()
+Store &loaded()
 {
-    // One object for the whole run: QSettings keeps its own cache and writes back on sync(). The
-    // file is where the native store keeps it, so both programs share it.
-    static const QSettings::Format rawFormat = QSettings::registerFormat(QStringLiteral("conf"), readRaw, writeRaw);
-    static QSettings settings(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordfolio"),
-                                        QStringLiteral("Wordfolio"))
-                                  .fileName(),
-                              rawFormat);
-    return settings;
+    Store &s = store();
+    if (!s.loaded) {
+        s.file = readFile(SettingsStore::filePath(), s.disk, s.readError);
+        if (!s.readError.isEmpty())
+            qWarning().noquote() << "Wordfolio: the settings file" << SettingsStore::filePath()
+                                 << "cannot be read:" << s.readError;
+        s.loaded = true;
+    }
+    return s;
 }
 
-QString path(const QString &section, const QString &key)
+SettingsStore::WriteResult failed(const QString &reason)
 {
-    return section + QLatin1Char('/') + key;
+    qWarning().noquote() << "Wordfolio: the settings could not be written to" << SettingsStore::filePath() << "-"
+                         << reason;
+    return {false, reason};
+}
+
+// Writes the pending changes over what the file holds now.
+SettingsStore::WriteResult writePending()
+{
+    Store &s = loaded();
+    if (s.pending.isEmpty())
+        return {};
+    const QString path = SettingsStore::filePath();
+    const DiskState now = diskState(path);
+    if (!(now == s.disk) || !s.readError.isEmpty()) {
+        // Changed on disk since it was read (or unreadable then): take in what is there now.
+        SettingsFile current = readFile(path, s.disk, s.readError);
+        if (!s.readError.isEmpty())
+            return failed(s.readError);
+        for (const Change &change : std::as_const(s.pending))
+            current.setValue(change.section, change.key, change.text);
+        s.file = std::move(current);
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const WholeFileWrite written = writeWholeFile(path, s.file.serialize());
+    if (!written.ok)
+        return failed(written.errorString);
+    s.disk = diskState(path);
+    s.pending.clear();
+    return {};
 }
 
 } // namespace
 
 namespace SettingsStore {
 
+QString filePath()
+{
+    // The freedesktop.org base directory rules: a relative XDG_CONFIG_HOME is ignored.
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString base = !configHome.isEmpty() && QDir::isAbsolutePath(configHome)
+                             ? configHome
+                             : QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/Wordfolio/Wordfolio.conf");
+}
+
 QString read(const QString &section, const QString &key, const QString &defaultText)
 {
-    store().sync(); // picks up a file changed by hand or by the other program
-    const QVariant value = store().value(path(section, key));
-    if (!value.isValid())
-        return defaultText;
-    return value.toString();
+    return loaded().file.value(section, key).value_or(defaultText);
 }
 
 bool contains(const QString &section, const QString &key)
 {
-    store().sync();
-    return store().contains(path(section, key));
+    return loaded().file.value(section, key).has_value();
 }
 
-void write(const QString &section, const QString &key, const QString &text)
+QStringList storedKeys()
 {
-    store().setValue(path(section, key), text);
-    store().sync();
+    return loaded().file.keys();
 }
 
-void deleteAll()
+WriteResult write(const QString &section, const QString &key, const QString &text)
 {
-    store().clear();
-    store().sync();
+    Store &s = loaded();
+    if (!SettingsFile::isStorableName(section) || !SettingsFile::isStorableName(key)) {
+        const QString reason = QStringLiteral("\"%1\" / \"%2\" cannot be stored as a setting name").arg(section, key);
+        if (s.depth > 0 && s.refused.isEmpty())
+            s.refused = reason;
+        return failed(reason);
+    }
+    const bool changed = s.file.setValue(section, key, text);
+    auto same = [&](const Change &c) { return c.section == section && c.key == key; };
+    const auto waiting = std::find_if(s.pending.begin(), s.pending.end(), same);
+    if (waiting != s.pending.end())
+        waiting->text = text;
+    else if (changed)
+        s.pending.append(Change{section, key, text});
+    if (s.depth > 0)
+        return {};
+    return writePending();
 }
 
-void flush()
+WriteResult deleteAll()
 {
-    store().sync();
+    Store &s = store();
+    s.pending.clear();
+    s.refused.clear();
+    s.file = SettingsFile();
+    s.readError.clear();
+    s.loaded = true;
+    const QString path = filePath();
+    WriteResult result;
+    QFile file(path);
+    if (file.exists() && !file.remove()) {
+        // A folder that cannot be written: the file itself may still be emptied.
+        const WholeFileWrite emptied = writeWholeFile(path, QByteArray());
+        if (!emptied.ok)
+            result = failed(emptied.errorString);
+    }
+    s.disk = diskState(path);
+    return result;
 }
 
+WriteResult flush()
+{
+    return writePending();
+}
+
+void reload()
+{
+    Store &s = store();
+    s.loaded = false;
+    s.pending.clear();
+    s.refused.clear();
+}
+
+Batch::Batch()
+{
+    ++store().depth;
+}
+
+Batch::~Batch()
+{
+    commit();
+}
+
+WriteResult Batch::commit()
+{
+    if (!m_open)
+        return {};
+    m_open = false;
+    Store &s = store();
+    if (--s.depth > 0)
+        return s.refused.isEmpty() ? WriteResult{} : WriteResult{false, s.refused};
+    WriteResult result = writePending();
+    if (result.ok && !s.refused.isEmpty())
+        result = {false, s.refused};
+    s.refused.clear();
+    return result;
+}
 
 } // namespace SettingsStore

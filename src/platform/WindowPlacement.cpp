@@ -1,6 +1,7 @@
 #include "platform/WindowPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -25,9 +26,24 @@ int clampInto(int position, int length, int start, int available)
     return std::clamp(position, start, start + available - length);
 }
 
+double clamped(double value, double low, double high)
+{
+    return std::isnan(value) ? 0.0 : std::clamp(value, low, high);
+}
+
 } // namespace
 
 namespace WindowPlacement {
+
+QRect fromTwips(double left, double top, double width, double height, double dpi)
+{
+    const double scale = clamped(dpi, 1.0, 10000.0) / 1440.0;
+    auto pixels = [scale](double twips, double low) {
+        return int(std::lround(clamped(twips, low, StoredTwipsLimit) * scale));
+    };
+    return QRect(pixels(left, -StoredTwipsLimit), pixels(top, -StoredTwipsLimit), pixels(width, 0.0),
+                 pixels(height, 0.0));
+}
 
 QRect onScreen(const QRect &stored, const QList<QRect> &screens, const QSize &minimum)
 {

@@ -16,4 +16,13 @@ namespace WindowPlacement {
 // over minimum on a tiny screen). No screen: stored with its size made at least minimum.
 QRect onScreen(const QRect &stored, const QList<QRect> &screens, const QSize &minimum);
 
+// The largest stored place or size taken as it is, in twips (about 700 inches; 66 667 pixels at
+// 96 dpi). A settings file can hold any number; larger ones are cut to this before converting.
+inline constexpr double StoredTwipsLimit = 1000000.0;
+
+// A stored place and size in twips as pixels at dpi: each value first clamped to
+// +-StoredTwipsLimit (sizes to 0..StoredTwipsLimit, a value that is no number to 0), so no
+// place, size or their sum can overflow.
+QRect fromTwips(double left, double top, double width, double height, double dpi);
+
 } // namespace WindowPlacement

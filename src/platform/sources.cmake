@@ -2,12 +2,14 @@
 # texts are read as the program's values.
 set(platform_core
     Process.cpp Process.h
+    Paths.cpp Paths.h
     ProgramFolder.cpp ProgramFolder.h
     ProgramLauncher.cpp ProgramLauncher.h
     QtTranslations.cpp QtTranslations.h
     RandomSource.cpp RandomSource.h
     SettingValue.cpp SettingValue.h
     Settings.cpp Settings.h
+    SettingsFile.cpp SettingsFile.h
     SettingsStore.cpp SettingsStore.h
     SystemLanguage.cpp SystemLanguage.h
     WholeFile.cpp WholeFile.h

@@ -1,6 +1,7 @@
 #include "shell/RecentFilesList.h"
 
 #include "texts/Mnemonics.h"
+#include "platform/Paths.h"
 #include "platform/Settings.h"
 
 #include <QDir>
@@ -28,7 +29,9 @@ void RecentFilesList::load()
         const QString path = Settings::RecentFile(n).text();
         if (path.isEmpty())
             break;
-        m_places.append(path);
+        // A relative path (written by an older version) is taken from the folder the program
+        // starts in, as opening it would; from then on it is kept absolute.
+        m_places.append(path == QLatin1String(DemoFile) ? path : AbsoluteFilePath(path));
     }
 }
 
@@ -42,13 +45,14 @@ void RecentFilesList::add(const QString &path)
 {
     if (path.isEmpty())
         return;
+    const QString absolute = AbsoluteFilePath(path);
     for (qsizetype n = 0; n < m_places.size(); ++n) {
-        if (sameFile(m_places.at(n), path)) {
+        if (sameFile(m_places.at(n), absolute)) {
             m_places.removeAt(n);
             break;
         }
     }
-    m_places.prepend(path);
+    m_places.prepend(absolute);
     if (m_places.size() > Places)
         m_places.resize(Places);
 }

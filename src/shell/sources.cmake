@@ -15,6 +15,7 @@ set(shell_ui
     ui/Main.cpp ui/Main.h
     ui/OptionsCommands.cpp ui/OptionsCommands.h
     ui/RecentFiles.cpp ui/RecentFiles.h
+    ui/SettingsReport.cpp ui/SettingsReport.h
     ui/TestCommands.cpp ui/TestCommands.h
     ui/frmAbout.cpp ui/frmAbout.h
     ui/frmMain.cpp ui/frmMain.h

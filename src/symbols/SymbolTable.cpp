@@ -62,10 +62,64 @@ QList<QByteArrayView> splitLines(QByteArrayView bytes)
     return lines;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+// A symbol file is a few kilobytes at most; a larger one is not read.
+constexpr qsizetype kMaxSymbolFileBytes = 1024 * 1024;
+
+// The process-wide choice of LoadSymbols: a file that could not be read, or not be kept aside,
+// is not written over in this run.
+bool &fileLeftAlone()
+{
+    static bool value = false;
+    return value;
+}
+
+SymbolFileWrite writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return writeWholeFile(path, bytes).ok;
+    const WholeFileWrite written = writeWholeFile(path, bytes);
+    return {written.ok, path, written.errorString};
+}
+
+SymbolTable defaultTable()
+{
+    SymbolTable defaults;
+    for (size_t i = 0; i < defaultSymbols().size(); ++i)
+        defaults.rows[i] = defaultSymbols()[i];
+    defaults.count = qint16(defaultSymbols().size());
+    return defaults;
+}
+
+// The first free name of "symbols.sbl.damaged", "symbols.sbl.damaged.2", ... beside path.
+QString damagedName(const QString &path)
+{
+    const QString base = path + QStringLiteral(".damaged");
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = base + u'.' + QString::number(n);
+    return name;
+}
+
+// Moves a damaged file out of the way under a name of its own. When its folder does not allow
+// that (a file that may be written in a folder that may not), its bytes are copied into the
+// per-user data folder instead. Returns where they are now, or the reason they are not kept.
+struct Kept {
+    QString path;
+    QString errorString;
+};
+
+Kept keepDamaged(const QString &path, const QByteArray &bytes, bool complete)
+{
+    const QString beside = damagedName(path);
+    QFile file(path);
+    if (file.rename(beside))
+        return {beside, {}};
+    if (!complete)
+        return {{}, file.errorString()};
+    const QString inDataFolder = damagedName(ProgramFolder::userDataPath() + QStringLiteral("/symbols.sbl"));
+    const SymbolFileWrite copied = writeFile(inDataFolder, bytes);
+    if (!copied.ok)
+        return {{}, copied.errorString};
+    return {inDataFolder, {}};
 }
 
 } // namespace
@@ -147,33 +201,63 @@ bool parseSymbols(QByteArrayView bytes, SymbolTable &table)
     return true;
 }
 
-void LoadSymbols()
+SymbolLoad LoadSymbols()
 {
+    using Outcome = SymbolLoad::Outcome;
     SymbolTable &table = Symbols();
-    QFile file(SymbolFilePath());
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError && parseSymbols(bytes, table))
-            return;
+    const QString path = SymbolFilePath();
+    fileLeftAlone() = false;
+
+    QFile file(path);
+    if (!file.exists() && !QFileInfo(path).isSymLink()) {
+        const SymbolFileWrite written = WriteDefaultSymbols();
+        if (!written.ok)
+            return {Outcome::NotWritten, path, {}, written.errorString};
+        return {Outcome::Created, path, {}, {}};
     }
-    WriteDefaultSymbols();
+    // The standard set is in the table whatever follows, unless the file reads fine.
+    table = defaultTable();
+    if (!file.open(QIODevice::ReadOnly)) {
+        fileLeftAlone() = true;
+        return {Outcome::NotReadable, path, {}, file.errorString()};
+    }
+    const QByteArray bytes = file.read(kMaxSymbolFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        fileLeftAlone() = true;
+        return {Outcome::NotReadable, path, {}, file.errorString()};
+    }
+    file.close();
+    const bool complete = bytes.size() <= kMaxSymbolFileBytes;
+    SymbolTable read;
+    if (complete && parseSymbols(bytes, read)) {
+        table = read;
+        return {Outcome::Read, path, {}, {}};
+    }
+
+    // Damaged: the user's symbols may still be in it, so it is kept before anything is written.
+    const Kept kept = keepDamaged(path, bytes, complete);
+    if (kept.path.isEmpty()) {
+        fileLeftAlone() = true;
+        return {Outcome::DamagedNotKept, path, {}, kept.errorString};
+    }
+    const SymbolFileWrite written = WriteDefaultSymbols();
+    return {Outcome::DamagedKept, path, kept.path, written.ok ? QString() : written.errorString};
 }
 
-bool SaveSymbols()
+SymbolFileWrite SaveSymbols()
 {
-    return writeFile(SymbolFilePath(), serializeSymbols(Symbols()));
+    const QString path = SymbolFilePath();
+    if (fileLeftAlone())
+        return {false, path, QStringLiteral("the file could not be read at start-up and is left as it is")};
+    return writeFile(path, serializeSymbols(Symbols()));
 }
 
-void WriteDefaultSymbols()
+SymbolFileWrite WriteDefaultSymbols()
 {
-    SymbolTable defaults;
-    for (size_t i = 0; i < defaultSymbols().size(); ++i)
-        defaults.rows[i] = defaultSymbols()[i];
-    defaults.count = qint16(defaultSymbols().size());
-    if (!writeFile(SymbolFilePath(), serializeSymbols(defaults)))
-        throw SymbolFileError("the default symbol file cannot be written");
-    // Read back what was just written, as every later start will.
-    QFile file(SymbolFilePath());
-    if (!file.open(QIODevice::ReadOnly) || !parseSymbols(file.readAll(), Symbols()))
-        throw SymbolFileError("the default symbol file cannot be read back");
+    const SymbolTable defaults = defaultTable();
+    Symbols() = defaults;
+    const SymbolFileWrite written = writeFile(SymbolFilePath(), serializeSymbols(defaults));
+    if (written.ok)
+        fileLeftAlone() = false;
+    return written;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/SettingValue.h"
-
 #include <QString>
 
 #include <array>
@@ -29,27 +27,42 @@ SymbolTable &Symbols();
 // menu shows. Process-wide, like the table.
 QString &CurrentSymbolLanguage();
 
-// The symbol file cannot be written; at start-up this leads to the offer to repair the settings.
-class SymbolFileError : public StartupFailure
-{
-public:
-    using StartupFailure::StartupFailure;
-};
-
 // The symbol file "symbols.sbl": in the per-user data folder for an installed copy and for a
 // program folder that cannot be written, otherwise in the program folder.
 QString SymbolFilePath();
 
-// Fills the table from the symbol file. A missing, unreadable or inconsistent file is replaced
-// by the default set without a message. Throws SymbolFileError when even the default file cannot
-// be written.
-void LoadSymbols();
-// Writes the table to the symbol file; returns false when it could not be written (the old file
-// then stays as it was).
-bool SaveSymbols();
-// Writes the default symbol file over any existing one and loads it. Throws SymbolFileError when
-// the file cannot be written.
-void WriteDefaultSymbols();
+struct SymbolFileWrite {
+    bool ok = true;
+    QString path;
+    QString errorString; // the system's reason when not ok
+};
+
+// What loading the symbol file came to, beyond reading it, for telling the user. Only a file
+// that reads fine or is missing is ever written over: a damaged one is first kept aside under
+// another name, and one that cannot be read at all, or not be kept, is left as it is for the
+// whole run (SaveSymbols then writes nothing).
+struct SymbolLoad {
+    enum class Outcome {
+        Read,           // the file's symbols
+        Created,        // no file: the standard symbols, now written
+        NotWritten,     // no file, and it could not be written: the standard symbols in memory
+        DamagedKept,    // the file was damaged; it is now keptAs, and the standard symbols are used
+        DamagedNotKept, // the file is damaged and could not be kept aside; it is left as it is
+        NotReadable,    // the file cannot be read; it is left as it is
+    };
+    Outcome outcome = Outcome::Read;
+    QString path;
+    QString keptAs;
+    QString errorString; // the system's reason for NotWritten, DamagedNotKept and NotReadable
+};
+
+// Fills the table from the symbol file; whatever happens, the table holds usable symbols
+// afterwards (the file's, or the standard set).
+SymbolLoad LoadSymbols();
+// Writes the table to the symbol file; the old file stays as it was when this fails.
+SymbolFileWrite SaveSymbols();
+// Writes the standard symbol file over any existing one and loads it.
+SymbolFileWrite WriteDefaultSymbols();
 
 // The value a symbol file keeps for this text and gives back on reading: a line break (CR or
 // LF) and a character Windows-1252 cannot hold are each written as "?", so every row stays on

@@ -91,6 +91,11 @@ void MessageTexts::fill()
         .keptCopyOffer = u"Writing %1 was interrupted on %2. A copy of the file as it was before is kept in %3.\r\n"
                          u"Do you want to put the copy back?"_s,
         .keptCopyStays = u"The copy stays in %1."_s,
+        .settingsNotSaved = u"The settings could not be saved in %1: %2"_s,
+        .symbolFileNotWritten = u"The symbol file %1 could not be written: %2\r\nWordfolio uses the standard symbols."_s,
+        .symbolFileDamaged = u"The symbol file %1 was damaged. It has been kept as %2, and Wordfolio uses the standard symbols."_s,
+        .symbolFileDamagedNotKept = u"The symbol file %1 is damaged and could not be kept aside: %2\r\nWordfolio uses the standard symbols and leaves the file as it is."_s,
+        .symbolFileNotRead = u"The symbol file %1 could not be read: %2\r\nWordfolio uses the standard symbols and leaves the file as it is."_s,
     };
     MessageTextsRecord dutch{
         .unexpectedError = u"Wordfolio ontdekte een ongeldige bewerking"_s,
@@ -138,6 +143,11 @@ void MessageTexts::fill()
         .keptCopyOffer = u"Het schrijven van %1 is op %2 onderbroken. Een kopie van het bestand zoals het daarvoor was "
                          u"staat in %3.\r\nWil je de kopie terugzetten?"_s,
         .keptCopyStays = u"De kopie blijft staan in %1."_s,
+        .settingsNotSaved = u"De instellingen konden niet worden opgeslagen in %1: %2"_s,
+        .symbolFileNotWritten = u"Het symbolenbestand %1 kon niet worden geschreven: %2\r\nWordfolio gebruikt de standaardsymbolen."_s,
+        .symbolFileDamaged = u"Het symbolenbestand %1 was beschadigd. Het is bewaard als %2 en Wordfolio gebruikt de standaardsymbolen."_s,
+        .symbolFileDamagedNotKept = u"Het symbolenbestand %1 is beschadigd en kon niet apart worden bewaard: %2\r\nWordfolio gebruikt de standaardsymbolen en laat het bestand zoals het is."_s,
+        .symbolFileNotRead = u"Het symbolenbestand %1 kon niet worden gelezen: %2\r\nWordfolio gebruikt de standaardsymbolen en laat het bestand zoals het is."_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

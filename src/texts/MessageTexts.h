@@ -52,9 +52,16 @@ struct MessageTextsRecord
     QString changedOnDisk;           // %1 the file
     QString keptCopyOffer;           // %1 the file, %2 when, %3 the copy
     QString keptCopyStays;           // %1 the copy
+    // Not rows: a settings file that could not be written, and a symbol file that could not be
+    // used. %1 the file, %2 the system's reason (or, for symbolFileDamaged, the kept copy).
+    QString settingsNotSaved;
+    QString symbolFileNotWritten;
+    QString symbolFileDamaged;
+    QString symbolFileDamagedNotKept;
+    QString symbolFileNotRead;
 };
 
-class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 8>
+class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 13>
 {
 public:
     static const Fields &fields();

@@ -1,6 +1,6 @@
 #include "tour/TourLanguage.h"
 
-#include <QSettings>
+#include "platform/SettingsStore.h"
 
 namespace Tour::TourLanguage {
 
@@ -24,10 +24,12 @@ qint16 fromStored(const QVariant &stored, qint16 defaultLanguage)
 
 qint16 read(const QLocale &systemLocale)
 {
-    // The main program's store, not one of the tour's own: both programs use the same file.
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                             QStringLiteral("Wordfolio"), QStringLiteral("Wordfolio"));
-    return fromStored(settings.value(QStringLiteral("Settings/APL")), defaultFor(systemLocale));
+    // The main program's store, read by the same reader: both programs use the same file.
+    const QString section = QStringLiteral("Settings");
+    const QString key = QStringLiteral("APL");
+    const QVariant stored = SettingsStore::contains(section, key) ? QVariant(SettingsStore::read(section, key, {}))
+                                                                  : QVariant();
+    return fromStored(stored, defaultFor(systemLocale));
 }
 
 } // namespace Tour::TourLanguage

@@ -96,9 +96,28 @@ private Q_SLOTS:
         table.slot(1).path = QStringLiteral("/data/Words.vcb");
         QCOMPARE(table.findOpenPath(QStringLiteral("/data/Words.vcb")), 1);
         QCOMPARE(table.findOpenPath(QStringLiteral("/data/words.vcb")), -1);
-        // Slot 0 has no file; free slots hold the marker path but are not open files.
+        // Slot 0 has no file; free slots name no file at all.
         QCOMPARE(table.findOpenPath(QString()), -1);
         QCOMPARE(table.findOpenPath(QStringLiteral("leeg")), -1);
+    }
+
+    // Whether a slot is free is its own flag: a file may be called anything, "leeg" included.
+    void aFileNamedLikeTheOldMarkerKeepsItsSlot()
+    {
+        DocumentSlots &table = Documents();
+        QVERIFY(table.claim());
+        table.slot(0).path = QStringLiteral("leeg");
+        table.slot(0).changed = true;
+        QCOMPARE(table.OpenCount(), 1);
+        QVERIFY(!table.slot(0).isFree());
+        QCOMPARE(table.findOpenPath(QStringLiteral("leeg")), 0);
+        const auto next = table.claim();
+        QVERIFY(next);
+        QCOMPARE(next->slot, 1);
+        QVERIFY(table.slot(0).changed);
+        QVERIFY(!table.release(1));
+        QVERIFY(table.release(0));
+        QVERIFY(table.slot(0).path.isEmpty());
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class WindowPlacementTest : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,34 @@ private Q_SLOTS:
         QFETCH(QList<QRect>, screens);
         QFETCH(QRect, placed);
         QCOMPARE(WindowPlacement::onScreen(stored, screens, QSize(200, 150)), placed);
+    }
+
+    // A settings file may hold any number: every value is cut to a sane range before it becomes
+    // pixels, so neither a value nor place plus size can overflow.
+    void storedTwipsAreClampedBeforeConverting_data()
+    {
+        QTest::addColumn<double>("value"); // for left, top, width and height alike
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<QRect>("pixels");
+
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("ordinary") << 9000.0 << 96.0 << QRect(600, 600, 600, 600);
+        QTest::newRow("ordinary at 192 dpi") << 9000.0 << 192.0 << QRect(1200, 1200, 1200, 1200);
+        QTest::newRow("30000000000") << 3e10 << 96.0 << QRect(66667, 66667, 66667, 66667);
+        QTest::newRow("largest single") << 3.4e38 << 96.0 << QRect(66667, 66667, 66667, 66667);
+        QTest::newRow("-30000000000") << -3e10 << 96.0 << QRect(-66667, -66667, 0, 0);
+        QTest::newRow("no number") << nan << 96.0 << QRect(0, 0, 0, 0);
+        QTest::newRow("absurd dpi") << 3e10 << 1e300 << QRect(6944444, 6944444, 6944444, 6944444);
+    }
+
+    void storedTwipsAreClampedBeforeConverting()
+    {
+        QFETCH(double, value);
+        QFETCH(double, dpi);
+        QFETCH(QRect, pixels);
+        const QRect rect = WindowPlacement::fromTwips(value, value, value, value, dpi);
+        QCOMPARE(rect, pixels);
+        QCOMPARE(WindowPlacement::onScreen(rect, {QRect(0, 0, 1280, 1024)}, QSize(200, 150)).isEmpty(), false);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "FileSizeLimit.h"
 #include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
@@ -16,15 +17,19 @@
 #include "shell/ui/Main.h"
 #include "symbols/SymbolTable.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+
+#include <optional>
 
 namespace {
 
@@ -53,11 +58,18 @@ std::function<void(QWidget *)> answerNamePrompt(const QString &name, bool *check
     };
 }
 
+// What the settings file holds, read as a new run reads it.
+QByteArray dictionaryBytes()
+{
+    const QByteArray next = "<-WF->Next<-WF->";
+    return "[Wordfolio File]\r\n 2 \r\nteacher\r\n[Languages]\r\nPage\r\nEnglish\r\nDutch\r\n[Data]\r\n1" + next
+           + "dog" + next + "hond" + next + "[EOF]\r\n";
+}
+
 QStringList storedKeys()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordfolio"),
-                       QStringLiteral("Wordfolio"));
-    return settings.allKeys();
+    SettingsStore::reload();
+    return SettingsStore::storedKeys();
 }
 
 } // namespace
@@ -189,6 +201,130 @@ private Q_SLOTS:
         QCOMPARE(Symbols().count, qint16(13));
         QVERIFY(symbols.open(QIODevice::ReadOnly));
         QVERIFY(symbols.readAll().startsWith("Wordfolio Symbol File\r\n 13 \r\nAlgemeen\r\n"));
+    }
+
+    // A symbol file that cannot be used costs the standard symbols, never the settings: start-up
+    // names the file and the reason and goes on. A damaged file is kept and told about once.
+    void aSymbolFileThatCannotBeUsedCostsOnlyTheSymbols_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("dutch");
+        QTest::addColumn<QString>("message"); // %1 the symbol file, %2 the kept copy
+        QTest::addColumn<bool>("toldAgain");  // at the next start
+
+        QTest::newRow("full disk") << QStringLiteral("full disk") << false
+                                   << QStringLiteral("The symbol file %1 could not be written: File too large\r\n"
+                                                     "Wordfolio uses the standard symbols.")
+                                   << false;
+        QTest::newRow("full disk, Dutch") << QStringLiteral("full disk") << true
+                                          << QStringLiteral("Het symbolenbestand %1 kon niet worden geschreven: File too large\r\n"
+                                                            "Wordfolio gebruikt de standaardsymbolen.")
+                                          << false;
+        QTest::newRow("damaged") << QStringLiteral("damaged") << false
+                                 << QStringLiteral("The symbol file %1 was damaged. It has been kept as %2, and Wordfolio "
+                                                   "uses the standard symbols.")
+                                 << false;
+        QTest::newRow("damaged, Dutch") << QStringLiteral("damaged") << true
+                                        << QStringLiteral("Het symbolenbestand %1 was beschadigd. Het is bewaard als %2 en "
+                                                          "Wordfolio gebruikt de standaardsymbolen.")
+                                        << false;
+        QTest::newRow("not a file") << QStringLiteral("not a file") << false
+                                    << QStringLiteral("The symbol file %1 could not be read: file to open is a directory\r\n"
+                                                      "Wordfolio uses the standard symbols and leaves the file as it is.")
+                                    << true;
+    }
+
+    void aSymbolFileThatCannotBeUsedCostsOnlyTheSymbols()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, dutch);
+        QFETCH(QString, message);
+        QFETCH(bool, toldAgain);
+        Settings::UserName.write(QStringLiteral("Anna"));
+        Settings::ShowTips.write(QStringLiteral("0"));
+        Settings::ShowSF.write(QStringLiteral("0"));
+        Settings::APL.write(dutch ? QStringLiteral("1") : QStringLiteral("0"));
+        const QString path = SymbolFilePath();
+        const QByteArray damaged = "Wordfolio Symbol File\r\n 2 \r\nEigen\r\n\xe9\r\n";
+        if (fault == QLatin1String("damaged"))
+            Program::writeFile(QDir(TestEnvironment::rootPath()).relativeFilePath(path), damaged);
+        if (fault == QLatin1String("not a file"))
+            QVERIFY(QDir().mkpath(path));
+
+        bool started = false;
+        {
+            std::optional<FileSizeLimit> full;
+            if (fault == QLatin1String("full disk"))
+                full.emplace(64);
+            started = Main({});
+        }
+        QVERIFY(started && MainWindow()->isVisible());
+        QCOMPARE(Dialogs::shownTexts(), QStringList{message.arg(path, path + QStringLiteral(".damaged"))});
+        QCOMPARE(MessageBox::shown().first().title, dutch ? QStringLiteral("Fout") : QStringLiteral("Error"));
+        QCOMPARE(Symbols().count, qint16(13));
+        QCOMPARE(CurrentSymbolLanguage(), QStringLiteral("Algemeen"));
+        QCOMPARE(MainWindow()->dictionaries().size(), 1);
+        if (fault == QLatin1String("damaged"))
+            QCOMPARE(Program::readFile(path + QStringLiteral(".damaged")), damaged);
+        setInterfaceLanguage(0);
+
+        // The settings are all there, for this start and the next.
+        QVERIFY(storedKeys().contains(QStringLiteral("UserInfo/UserName")));
+        QCOMPARE(Settings::UserName.text(), QStringLiteral("Anna"));
+        QCOMPARE(Settings::APL.text(), dutch ? QStringLiteral("1") : QStringLiteral("0"));
+        MainWindow()->close();
+        MessageBox::clearShown();
+        DiscardMainWindow();
+        QVERIFY(Main({}));
+        QCOMPARE(MessageBox::shown().isEmpty(), !toldAgain);
+        QCOMPARE(QFileInfo(path).isDir(), fault == QLatin1String("not a file"));
+        setInterfaceLanguage(0);
+    }
+
+    // A relative path on the command line is the file in the folder the program started in,
+    // and is kept as its absolute path: the window's slot, its caption and the recent files
+    // name it from any folder. A file called "leeg" is a file like any other: it keeps its slot,
+    // New Dictionary takes the next one, and Exit asks about its changes.
+    void commandLinePathsBecomeAbsolute_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("file"); // in the starting folder
+        QTest::newRow("plain name") << QStringLiteral("words.vcb") << QStringLiteral("words.vcb");
+        QTest::newRow("the old free-slot marker") << QStringLiteral("leeg") << QStringLiteral("leeg");
+        QTest::newRow("through a folder and back") << QStringLiteral("sub/../my words.vcb")
+                                                   << QStringLiteral("my words.vcb");
+    }
+
+    void commandLinePathsBecomeAbsolute()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, file);
+        const QString absolute = Program::writeFile(QStringLiteral("start/") + file, dictionaryBytes());
+        QVERIFY(QDir().mkpath(QFileInfo(absolute).absolutePath() + QStringLiteral("/sub")));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QFileInfo(absolute).absolutePath()));
+        const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+        QVERIFY(Program::start({argument}));
+        QVERIFY(QDir::setCurrent(before));
+
+        QCOMPARE(MessageBox::shown().size(), 0);
+        QCOMPARE(Documents().OpenCount(), 1);
+        QCOMPARE(Documents().active().path, absolute);
+        frmDictionary *opened = Program::activeDictionary();
+        QCOMPARE(opened->windowTitle(), absolute);
+        Program::trigger(QStringLiteral("mnuNewDictionary"));
+        QCOMPARE(Documents().ActiveSlot, 1);
+        QCOMPARE(Documents().OpenCount(), 2);
+
+        opened->setChanged(true);
+        MessageBox::queueAnswer(MessageBox::Answer::Cancel);
+        QVERIFY(!MainWindow()->close());
+        QCOMPARE(Dialogs::shownTexts(),
+                 QStringList{QStringLiteral("Do you want to save the changes you made to %1?").arg(absolute)});
+        MessageBox::queueAnswer(MessageBox::Answer::No);
+        QVERIFY(MainWindow()->close());
+        SettingsStore::reload();
+        QCOMPARE(Settings::RecentFile(0).text(), absolute);
     }
 
     void commandLineIsOnePathAndSuppressesTheNewDictionary()

@@ -207,6 +207,12 @@ private Q_SLOTS:
         QTest::newRow("far left and up") << u"-60000"_s << u"-40000"_s << u"7000"_s << u"5000"_s << 0;
         QTest::newRow("negative sizes") << u"300"_s << u"300"_s << u"-7000"_s << u"-100"_s << 0;
         QTest::newRow("far right, maximised") << u"200000"_s << u"600"_s << u"7000"_s << u"5000"_s << 2;
+        // Values no screen has; converted unclamped they overflow int arithmetic.
+        QTest::newRow("30000000000") << u"30000000000"_s << u"30000000000"_s << u"30000000000"_s
+                                     << u"30000000000"_s << 0;
+        QTest::newRow("largest single, negative place")
+            << u"-340000000000000000000000000000000000000"_s << u"-30000000000"_s
+            << u"340000000000000000000000000000000000000"_s << u"30000000000"_s << 0;
     }
 
     void storedPlacesOffTheScreen()

@@ -1,4 +1,6 @@
 #include "Dialogs.h"
+#include "FileSizeLimit.h"
+#include "FileWrites.h"
 #include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
@@ -211,6 +213,49 @@ private Q_SLOTS:
         QVERIFY(Settings::PicturePath.isStored());
         QCOMPARE(Settings::PicturePath.text(), QString());
         QCOMPARE(Settings::SoundWrong.text(), QString());
+    }
+
+    // OK writes every option in one replace of the settings file. When that fails (a full disk)
+    // the user is told in the language just chosen, the old file stays whole and the options
+    // still apply to this run.
+    void okWritesOnceAndTellsWhenItCannot_data()
+    {
+        QTest::addColumn<bool>("dutch");
+        QTest::addColumn<QString>("message"); // %1 the settings file
+        QTest::newRow("English") << false << QStringLiteral("The settings could not be saved in %1: File too large");
+        QTest::newRow("Dutch") << true << QStringLiteral("De instellingen konden niet worden opgeslagen in %1: File too large");
+    }
+
+    void okWritesOnceAndTellsWhenItCannot()
+    {
+        QFETCH(bool, dutch);
+        QFETCH(QString, message);
+        useDefaultsAndName();
+        FileWrites writes(TestEnvironment::configFilePath());
+        {
+            frmOptions options;
+            child<QCheckBox>(&options, "chkShowGrid")->setChecked(false);
+            options.accept();
+        }
+        QCOMPARE(writes.count(), 1);
+        QVERIFY(MessageBox::shown().isEmpty());
+
+        const QByteArray before = Program::readFile(TestEnvironment::configFilePath());
+        {
+            frmOptions options;
+            child<QRadioButton>(&options, dutch ? "optDutch" : "optEnglish")->setChecked(true);
+            child<QLineEdit>(&options, "txtName")->setText(QStringLiteral("Bram"));
+            const FileSizeLimit full(16);
+            QVERIFY(full.isActive());
+            options.accept();
+            QVERIFY(!options.isVisible());
+        }
+        QCOMPARE(shownTexts(), QStringList{message.arg(TestEnvironment::configFilePath())});
+        QCOMPARE(MessageBox::shown().first().title, dutch ? QStringLiteral("Fout") : QStringLiteral("Error"));
+        QCOMPARE(Program::readFile(TestEnvironment::configFilePath()), before);
+        QCOMPARE(App().UserName, QStringLiteral("Bram"));
+        QCOMPARE(APL(), qint16(dutch ? 1 : 0));
+        setInterfaceLanguage(0);
     }
 
     // A stored flag that is no number offers the repair of the settings; No keeps them.

@@ -122,6 +122,26 @@ private Q_SLOTS:
         QCOMPARE(again.count(), 2);
     }
 
+    // A relative path (stored by an older version) is read as the file in the folder the
+    // program starts in, and from then on kept absolute; "DemoFile" stays the stand-in.
+    void storedRelativePathsBecomeAbsolute()
+    {
+        Folder folder;
+        const QString words = folder.make(QStringLiteral("words.vcb"));
+        Settings::RecentFile(0).write(QStringLiteral("words.vcb"));
+        Settings::RecentFile(1).write(QStringLiteral("sub/../words.vcb"));
+        Settings::RecentFile(2).write(QString::fromLatin1(RecentFilesList::DemoFile));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path(QString())));
+        RecentFilesList recent;
+        recent.load();
+        recent.add(QStringLiteral("./words.vcb"));
+        QDir::setCurrent(before);
+        QCOMPARE(recent.places(), QStringList({words, words, QString::fromLatin1(RecentFilesList::DemoFile)}));
+        recent.save();
+        QCOMPARE(Settings::RecentFile(0).text(), words);
+    }
+
     void demoFileStandsForTheSample()
     {
         const QString program = TestEnvironment::programFolder();

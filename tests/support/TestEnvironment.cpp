@@ -24,7 +24,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -38,9 +37,17 @@ std::unique_ptr<QTemporaryDir> &root()
     return dir;
 }
 
+// The folder every other folder of the test is in: the temporary folder of this process, or
+// the one of the test process that started this one (see FreshStart).
+QString &rootFolder()
+{
+    static QString path;
+    return path;
+}
+
 QString sub(const QString &name)
 {
-    return root()->filePath(name);
+    return QDir(rootFolder()).filePath(name);
 }
 
 } // namespace
@@ -49,8 +56,12 @@ namespace TestEnvironment {
 
 void prepareProcess()
 {
-    root() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/wordfolio-test-XXXXXX"));
-    Q_ASSERT(root()->isValid());
+    rootFolder() = qEnvironmentVariable(AdoptedRootVariable);
+    if (rootFolder().isEmpty()) {
+        root() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/wordfolio-test-XXXXXX"));
+        Q_ASSERT(root()->isValid());
+        rootFolder() = root()->path();
+    }
     for (const char *name : {"home", "config", "data", "cache", "state", "program", "system-data", "system-config"})
         QDir().mkpath(sub(QString::fromLatin1(name)));
     qputenv("HOME", QFile::encodeName(sub(QStringLiteral("home"))));
@@ -63,7 +74,6 @@ void prepareProcess()
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(sub(QStringLiteral("system-config"))));
     qunsetenv("XDG_CURRENT_DESKTOP");
     QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, sub(QStringLiteral("config")));
 }
 
 void prepareApplication()
@@ -146,7 +156,7 @@ void cleanup()
 
 QString rootPath()
 {
-    return root()->path();
+    return rootFolder();
 }
 
 QString programFolder()

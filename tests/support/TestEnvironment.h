@@ -9,6 +9,9 @@
 // is started).
 namespace TestEnvironment {
 
+// Set for a process started by a test (FreshStart): its folders are those of that test.
+inline constexpr char AdoptedRootVariable[] = "WORDFOLIO_TEST_ROOT";
+
 // Before QApplication exists: point HOME and the XDG folders at a temporary folder.
 void prepareProcess();
 // After QApplication exists: switch the platform seams to test mode.

@@ -1,3 +1,4 @@
+#include "FreshStart.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
@@ -56,6 +57,8 @@ bool TestRegistry::add(const char *name, Factory factory)
 //        test_<area> --child <task> [task arguments...]
 int main(int argc, char *argv[])
 {
+    if (FreshStart::isChild())
+        return FreshStart::childMain(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestEnvironment::prepareProcess();

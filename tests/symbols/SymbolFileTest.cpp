@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
 
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -81,9 +83,62 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(bool, defaulted);
         writeAll(SymbolFilePath(), file);
-        LoadSymbols();
+        const SymbolLoad load = LoadSymbols();
         QCOMPARE(int(Symbols().count), count);
         QCOMPARE(readAll(SymbolFilePath()) == kDefaultFile, defaulted);
+        // A damaged file is kept, byte for byte, before the standard set replaces it.
+        const QString kept = SymbolFilePath() + QStringLiteral(".damaged");
+        QCOMPARE(load.outcome, defaulted ? SymbolLoad::Outcome::DamagedKept : SymbolLoad::Outcome::Read);
+        QCOMPARE(load.keptAs, defaulted ? kept : QString());
+        QCOMPARE(QFile::exists(kept), defaulted);
+        if (defaulted)
+            QCOMPARE(readAll(kept), file);
+    }
+
+    // Every damaged file keeps a copy of its own; the next start reads the standard set without
+    // a word.
+    void damagedFilesAreKeptEachUnderItsOwnName()
+    {
+        const QString path = SymbolFilePath();
+        writeAll(path, "first\r\n many \r\n");
+        QCOMPARE(LoadSymbols().keptAs, path + QStringLiteral(".damaged"));
+        QCOMPARE(LoadSymbols().outcome, SymbolLoad::Outcome::Read);
+        writeAll(path, "second\r\n 5 \r\n");
+        QCOMPARE(LoadSymbols().keptAs, path + QStringLiteral(".damaged.2"));
+        QCOMPARE(readAll(path + QStringLiteral(".damaged")), QByteArray("first\r\n many \r\n"));
+        QCOMPARE(readAll(path + QStringLiteral(".damaged.2")), QByteArray("second\r\n 5 \r\n"));
+        QCOMPARE(readAll(path), kDefaultFile);
+    }
+
+    // A file that cannot be read is never written over in the same run, whatever the table
+    // holds by then.
+    void aFileThatCannotBeReadIsLeftAlone()
+    {
+        const QString path = SymbolFilePath();
+        QVERIFY(QDir().mkpath(path));
+        const SymbolLoad load = LoadSymbols();
+        QCOMPARE(load.outcome, SymbolLoad::Outcome::NotReadable);
+        QVERIFY(!load.errorString.isEmpty());
+        QCOMPARE(Symbols().count, qint16(13));
+        QVERIFY(!SaveSymbols().ok);
+        QVERIFY(QFileInfo(path).isDir());
+    }
+
+    // No file and a disk that takes nothing more: the standard symbols in memory, and the reason.
+    void aFileThatCannotBeWrittenGivesTheReason()
+    {
+        SymbolLoad load;
+        {
+            const FileSizeLimit full(16);
+            QVERIFY(full.isActive());
+            load = LoadSymbols();
+        }
+        QCOMPARE(load.outcome, SymbolLoad::Outcome::NotWritten);
+        QCOMPARE(load.errorString, QStringLiteral("File too large"));
+        QCOMPARE(Symbols().count, qint16(13));
+        QVERIFY(!QFile::exists(SymbolFilePath()));
+        QVERIFY(SaveSymbols().ok);
+        QCOMPARE(readAll(SymbolFilePath()), kDefaultFile);
     }
 
     void awkwardSymbolsSurviveSaveAndReload()
@@ -99,7 +154,7 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             Symbols().rows[size_t(i)] = rows[i];
         Symbols().count = 4;
-        QVERIFY(SaveSymbols());
+        QVERIFY(SaveSymbols().ok);
 
         Symbols().clear();
         LoadSymbols();
@@ -117,7 +172,7 @@ private Q_SLOTS:
         Symbols().rows[1] = {QStringLiteral("Fr\r\nans"), QStringLiteral("\r"), QStringLiteral("e")};
         Symbols().rows[2] = {QStringLiteral("Frans"), QStringLiteral("é"), QStringLiteral("e")};
         Symbols().count = 3;
-        QVERIFY(SaveSymbols());
+        QVERIFY(SaveSymbols().ok);
         QCOMPARE(readAll(SymbolFilePath()).count("\r\n"), 2 + 3 * 3);
 
         Symbols().clear();

@@ -1,14 +1,16 @@
+#include "TestEnvironment.h"
 #include "TestMain.h"
 
+#include "platform/SettingsStore.h"
 #include "tour/frmMain.h"
 #include "tour/TourLanguage.h"
 #include "tour/Twips.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,13 +42,9 @@ void writePages(const QString &folder)
 // The main program's store, as the tour reads it.
 void storeApl(const QVariant &value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordfolio"),
-                       QStringLiteral("Wordfolio"));
+    SettingsStore::deleteAll();
     if (value.isValid())
-        settings.setValue(QStringLiteral("Settings/APL"), value);
-    else
-        settings.remove(QStringLiteral("Settings/APL"));
-    settings.sync();
+        SettingsStore::write(QStringLiteral("Settings"), QStringLiteral("APL"), value.toString());
 }
 
 struct Controls {
@@ -143,6 +141,22 @@ private Q_SLOTS:
         QCOMPARE(c.cmdBack->text(), dutch ? QStringLiteral("&Terug") : QStringLiteral("&Back"));
         QCOMPARE(c.cmdNext->text(), dutch ? QStringLiteral("&Volgende") : QStringLiteral("&Next"));
         QCOMPARE(shownText(window), dutch ? QStringLiteral("Tour10") : QStringLiteral("Tour00"));
+    }
+
+    // The tour starts after the main program wrote its file, with values a person typed: it
+    // reads the language from that file as written.
+    void readsTheLanguageFromTheMainProgramsFile()
+    {
+        const QString path = TestEnvironment::configFilePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[AppInfo]\nAppPath=/opt/say \"cheese\n\n[UserInfo]\nUserName=de Vries, \"Anna\n\n"
+                   "[Settings]\nAPL=1\nFontName=Sans; serif\n");
+        file.close();
+        SettingsStore::reload();
+        const frmMain window(EnglishUS, m_pages.path());
+        QCOMPARE(int(window.language()), 1);
     }
 
     void nextWalksToTheLastPage()

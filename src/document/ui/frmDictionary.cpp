@@ -596,7 +596,9 @@ QSize frmDictionary::usableMinimumSize()
 
 QSize frmDictionary::storedSize()
 {
-    const QSize stored(px(Settings::DWidth.toSingleOrDefault()), px(Settings::DHeight.toSingleOrDefault()));
+    const QSize stored = WindowPlacement::fromTwips(0, 0, Settings::DWidth.toSingleOrDefault(),
+                                                    Settings::DHeight.toSingleOrDefault(), Twips::logicalDpi())
+                             .size();
     return stored.expandedTo(usableMinimumSize());
 }
 
@@ -614,7 +616,7 @@ void frmDictionary::showAsStored()
     QList<QRect> area;
     if (mdiArea() && !mdiArea()->viewport()->size().isEmpty())
         area.append(QRect(QPoint(0, 0), mdiArea()->viewport()->size()));
-    const QRect stored(px(left), px(top), px(width), px(height));
+    const QRect stored = WindowPlacement::fromTwips(left, top, width, height, Twips::logicalDpi());
     const QRect placed = WindowPlacement::onScreen(stored, area, usableMinimumSize().expandedTo(minimumSize()));
     m_correctedPlace.reset();
     if (placed != stored)
@@ -639,6 +641,7 @@ void frmDictionary::saveGeometryToSettings()
         place = geometry();
     else if (m_correctedPlace)
         place = m_correctedPlace;
+    const SettingsStore::Batch settings; // one write for the five values
     if (place) {
         // A window left very small (a tiny cascade, a drag) opens at a usable size next time.
         const QSize size = place->size().expandedTo(usableMinimumSize());

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Twips {
@@ -16,7 +17,11 @@ double logicalDpi()
 
 int toPixels(double twips)
 {
-    return int(std::lround(twips * logicalDpi() / 1440.0));
+    // Layout values are small; anything else (a stored place, see WindowPlacement::fromTwips)
+    // is kept far from the int range, where a sum of place and size would overflow.
+    constexpr double limit = 1 << 29;
+    const double pixels = twips * logicalDpi() / 1440.0;
+    return std::isnan(pixels) ? 0 : int(std::lround(std::clamp(pixels, -limit, limit)));
 }
 
 double fromPixels(int pixels)

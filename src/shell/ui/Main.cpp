@@ -8,6 +8,7 @@
 #include "texts/InterfaceLanguage.h"
 #include "texts/TextTables.h"
 #include "platform/Process.h"
+#include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/SettingsStore.h"
@@ -26,10 +27,12 @@
 #include "shell/ui/frmTip.h"
 #include "shell/ui/OptionsCommands.h"
 #include "shell/ui/RecentFiles.h"
+#include "shell/ui/SettingsReport.h"
 #include "shell/ui/TestCommands.h"
 #include "symbols/SymbolTable.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWindow>
@@ -82,6 +85,32 @@ void waitUntilOnScreen(QWidget &window)
     wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// Names the symbol file and what went wrong with it; the standard symbols are in use.
+void ReportSymbolFile(const SymbolLoad &load, QWidget *parent)
+{
+    const MessageTextsRecord &texts = MessageTexts::active();
+    const QString file = QDir::toNativeSeparators(load.path);
+    QString text;
+    switch (load.outcome) {
+    case SymbolLoad::Outcome::Read:
+    case SymbolLoad::Outcome::Created:
+        return;
+    case SymbolLoad::Outcome::NotWritten:
+        text = texts.symbolFileNotWritten.arg(file, load.errorString);
+        break;
+    case SymbolLoad::Outcome::DamagedKept:
+        text = texts.symbolFileDamaged.arg(file, QDir::toNativeSeparators(load.keptAs));
+        break;
+    case SymbolLoad::Outcome::DamagedNotKept:
+        text = texts.symbolFileDamagedNotKept.arg(file, load.errorString);
+        break;
+    case SymbolLoad::Outcome::NotReadable:
+        text = texts.symbolFileNotRead.arg(file, load.errorString);
+        break;
+    }
+    MessageBox::show(text, texts.errorTitle, MessageBox::Icon::Exclamation, MessageBox::Buttons::Ok, parent);
+}
+
 bool &splashShown()
 {
     static bool shown = true;
@@ -105,8 +134,12 @@ std::unique_ptr<frmSelectFile> startWindows()
     if (splash)
         splash->SetAPL();
 
-    Settings::AppPath.write(ProgramFolder::path());
-    Settings::AppVersion.write(QString::fromLatin1(Settings::AppVersionText));
+    {
+        // One write, and none when both are as stored; a failure is logged and start-up goes on.
+        SettingsStore::Batch appInfo;
+        Settings::AppPath.write(ProgramFolder::path());
+        Settings::AppVersion.write(QString::fromLatin1(Settings::AppVersionText));
+    }
 
     if (!mainWindowOwner()) {
         mainWindowOwner() = std::make_unique<frmMain>();
@@ -137,7 +170,9 @@ std::unique_ptr<frmSelectFile> startWindows()
     main->toolbar(1)->setVisible(Settings::ShowToolbar1.toBoolean());
     main->statusBar()->setVisible(Settings::ShowStatusbar.toBoolean());
 
-    LoadSymbols();
+    // A symbol file that cannot be used costs the standard symbols, never the settings; the
+    // user is told once the main window is up.
+    const SymbolLoad symbols = LoadSymbols();
     LoadRecentFiles();
     if (Settings::CheckExtension.equalsOne() && !IsFileTypeAssociated()) {
         // The question must not sit behind the splash, nor under the busy cursor.
@@ -173,9 +208,10 @@ std::unique_ptr<frmSelectFile> startWindows()
     if (app.UserName.isEmpty()) {
         app.UserName = ShowInputDialog(false, InputTexts::active().userNameTitle,
                                        InputTexts::active().userNamePrompt, QString(), main);
-        Settings::UserName.write(app.UserName);
+        ReportSettingsWrite(Settings::UserName.write(app.UserName), main);
     }
     main->showUserName();
+    ReportSymbolFile(symbols, main);
     // Before any file is opened, so that one put back opens as it was.
     OfferKeptCopies(main);
     if (Settings::ShowTips.equalsOne())
@@ -204,14 +240,15 @@ bool Main(const QStringList &arguments)
     std::unique_ptr<frmSelectFile> startDialog;
     try {
         startDialog = startWindows();
-    } catch (const StartupFailure &) { // a setting or the symbol file
+    } catch (const StartupFailure &) { // a setting that is not the number it has to be
         return repairOrGoOn();
     }
 
     // From here a failing step is skipped; the open routine reports its own failures.
     const QString commandLine = arguments.join(QLatin1Char(' '));
     if (!commandLine.isEmpty()) {
-        OpenDictionary(*mainWindowOwner(), commandLine);
+        // Made absolute here, so the slot and the recent files name the file from any folder.
+        OpenDictionary(*mainWindowOwner(), AbsoluteFilePath(commandLine));
     } else if (app.showStartDialog) {
         app.mode = AppMode::StartDialog;
         startDialog->exec();
@@ -237,11 +274,9 @@ void OfferSettingsRepair()
         return;
     {
         const WaitCursor busy;
-        try {
-            WriteDefaultSymbols();
-        } catch (const SymbolFileError &) {
-            // The settings are reset all the same; the next start tries the symbols again.
-        }
+        // The settings are reset even when the symbol file cannot be written; the next start
+        // tries the symbols again.
+        WriteDefaultSymbols();
         SettingsStore::deleteAll();
     }
     Process::endNow(0);

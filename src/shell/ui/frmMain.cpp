@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -715,11 +716,6 @@ QList<QRect> availableScreenAreas()
     return areas;
 }
 
-QRect toPixels(double left, double top, double width, double height)
-{
-    return QRect(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
-}
-
 } // namespace
 
 void frmMain::placeFromSettings()
@@ -731,7 +727,7 @@ void frmMain::placeFromSettings()
     m_windowState = Settings::WindowState.toInt16();
     // A stored place that would leave the window out of reach (a screen that is gone, a hand-made
     // value) is moved onto the screens; the place written at exit is then the corrected one.
-    const QRect stored = toPixels(left, top, width, height);
+    const QRect stored = WindowPlacement::fromTwips(left, top, width, height, Twips::logicalDpi());
     const QRect placed = WindowPlacement::onScreen(stored, availableScreenAreas(), kUsableMainSize);
     m_correctedPlace.reset();
     if (placed != stored)
@@ -861,6 +857,9 @@ void frmMain::rebuildWindowMenu()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    // The places of the dictionary windows and the exit's own settings go to the file in one
+    // write.
+    SettingsStore::Batch settings;
     // Every dictionary window asks about its own unsaved changes; one Cancel stops the exit,
     // and the windows closed before it stay closed.
     for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
@@ -870,6 +869,7 @@ void frmMain::closeEvent(QCloseEvent *event)
         }
     }
     writeSettingsAtExit();
+    settings.commit(); // a failure is logged: there is no one left to tell
     event->accept();
     // End the run now; other windows (the find dialog) are not closed one by one.
     QCoreApplication::quit();
@@ -897,6 +897,9 @@ void frmMain::writeSettingsAtExit()
     if (!minimised)
         Settings::WindowState.writeNumber(maximised ? 2 : 0);
     Settings::DefaultDir.write(App().DefaultDir);
-    SaveSymbols();
     SaveRecentFiles();
+    const SymbolFileWrite symbols = SaveSymbols();
+    if (!symbols.ok)
+        qWarning().noquote() << "Wordfolio: the symbol file" << symbols.path << "could not be written -"
+                             << symbols.errorString;
 }

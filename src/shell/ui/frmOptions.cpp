@@ -18,6 +18,7 @@
 #include "shell/ui/frmMain.h"
 #include "shell/ui/frmToolbars.h"
 #include "shell/ui/Main.h"
+#include "shell/ui/SettingsReport.h"
 #include "symbols/ui/frmSymbols.h"
 
 #include <QApplication>
@@ -541,6 +542,9 @@ void frmOptions::accept()
     app.listFont.italic = font.italic();
     app.listFont.underline = font.underline();
 
+    // Every option in one write of the settings file; a failure is told here, where the user
+    // waits for it, and the options still apply to this run.
+    SettingsStore::Batch settings;
     Settings::ShowTips.writeFlag(m_chkShowTips->isChecked());
     Settings::ShowSF.writeFlag(m_chkShowSF->isChecked());
     Settings::ShowStatusbar.writeFlag(m_chkShowStatusbar->isChecked());
@@ -557,6 +561,7 @@ void frmOptions::accept()
     Settings::SoundGood.write(app.soundGood);
     Settings::SoundWrong.write(app.soundWrong);
     Settings::APL.write(QString::number(APL()));
+    ReportSettingsWrite(settings.commit(), this);
 
     SymbolTable &table = Symbols();
     table.clear();

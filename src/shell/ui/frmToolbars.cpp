@@ -4,6 +4,7 @@
 #include "desktop/ui/Help.h"
 #include "platform/Settings.h"
 #include "platform/ui/Twips.h"
+#include "shell/ui/SettingsReport.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -88,11 +89,13 @@ void frmToolbars::SetAPL()
 
 void frmToolbars::accept()
 {
+    SettingsStore::Batch settings;
     for (int i = 1; i >= 0; --i) {
         const bool shown = m_lstToolbars->item(i)->checkState() == Qt::Checked;
         showToolbarKey(i).writeBoolean(shown);
         if (m_toolbars[i])
             m_toolbars[i]->setVisible(shown);
     }
+    ReportSettingsWrite(settings.commit(), this);
     QDialog::accept();
 }

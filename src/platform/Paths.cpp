@@ -1,0 +1,11 @@
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString AbsoluteFilePath(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
