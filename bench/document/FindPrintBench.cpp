@@ -32,7 +32,8 @@ void BM_PrintLayoutAllEntries(benchmark::State &state)
     SampleDictionary::fill(model);
     const QList<int> rows = PrintLayout::allRows(model);
     for (auto _ : state) {
-        const auto pages = PrintLayout::pages(PrintLayout::blocks(model, rows, 90), 64);
+        const auto pages =
+            PrintLayout::pages(PrintLayout::heading(model, 90), PrintLayout::entryBlocks(model, rows, 90), 60);
         benchmark::DoNotOptimize(pages.size());
     }
 }

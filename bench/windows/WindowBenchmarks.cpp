@@ -416,7 +416,7 @@ void BM_PrintToPdf(benchmark::State &state)
     frmDictionary *window = openFull();
     const QString pdf = g_dir->filePath(QStringLiteral("print.pdf"));
     int moves = 0;
-    const QMetaObject::Connection counting = QObject::connect(window->progressBar(), &QProgressBar::valueChanged,
+    const QMetaObject::Connection counting = QObject::connect(MainWindow()->statusProgressBar(), &QProgressBar::valueChanged,
                                                               [&moves](int value) { moves += value > 0; });
     for (auto _ : state) {
         PrintDialog::queueAnswer({true, pdf});

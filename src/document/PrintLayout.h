@@ -8,31 +8,49 @@ class DictionaryModel;
 
 // What a printed word list holds, line by line and page by page, independent of any printer.
 //
-// Every line is a row of fixed-width fields: a blank and the page (5 characters), then per
-// language a blank and the word (30 characters), each cell padded with blanks or cut at its
-// width. The printout starts with an empty line and the bold heading line of column headers,
-// followed by one entry line per printed entry.
+// The list is a table of fixed-width fields: a blank and the page (5 characters), then per
+// language a blank and the word (30 characters). A cell wider than its field is not cut: it
+// wraps, at a blank where it has one, onto further lines of the same entry. Every page starts
+// with the bold heading of column headers; the printer adds the dictionary's name above it and
+// "Page N of M" below the page.
 //
-// With many languages such a line is wider than the paper (ten languages give 316 characters).
-// No word is lost past the margin: the 10-point font first shrinks, down to 8 points, until the
-// line fits (three languages on A4); a line that still does not fit is wrapped at field
-// boundaries: as many language fields as fit stay on the first line, the rest follow on
-// continuation lines indented past the page field, the heading wrapped the same way so every
-// word stands under its language's name. An entry's lines are never split across two pages.
+// With many languages a row is wider than the paper (ten languages give 316 characters). The
+// 10-point font first shrinks, down to 8 points, until the row fits (three languages on A4); a
+// row that still does not fit is wrapped at field boundaries: as many language fields as fit
+// stay in the first band, the rest follow in further bands indented past the page field, the
+// heading wrapped the same way so every word stands under its language's name. An entry's
+// lines are never split across two pages unless the entry alone is longer than a page.
 namespace PrintLayout {
 
 constexpr int PageFieldWidth = 5;
 constexpr int WordFieldWidth = 30;
 constexpr double FontSize = 10;
 constexpr double SmallestFontSize = 8;
+// Lines of a page that are not the list: the name and a blank line above, a blank line and the
+// page number below.
+constexpr int TitleLines = 2;
+constexpr int FooterLines = 2;
 
 // The font size (in steps of half a point, from FontSize down to SmallestFontSize) at which a
-// line of lineLength characters fits, given how many characters fit at FontSize.
+// row of lineLength characters fits, given how many characters fit at FontSize.
 double fittingFontSize(int lineLength, int charactersAtFontSize);
+// How many characters a row of columnCount columns has in one band: 6 + 31 x (columns - 1).
+int lineLength(int columnCount);
+
+// A text printed from a character column of its line on.
+struct Piece {
+    int column = 0;
+    QString text;
+
+    friend bool operator==(const Piece &, const Piece &) = default;
+};
 
 struct Line {
-    QString text;
+    QList<Piece> pieces;
     bool bold = false;
+
+    // The line as one text: every piece at its column, blanks between.
+    QString text() const;
 
     friend bool operator==(const Line &, const Line &) = default;
 };
@@ -41,25 +59,30 @@ struct Line {
 using Block = QList<Line>;
 using Page = QList<Line>;
 
-// A blank and the text, padded with blanks or cut to width characters.
-QString field(const QString &text, int width);
-// The unwrapped line of one row of cells: the page field, then one word field per language.
-QString line(const QStringList &cells);
-// How many characters an unwrapped line of columnCount columns has: 6 + 31 x (columns - 1).
-int lineLength(int columnCount);
+// The text as printed: line breaks and tabs (pasted text) become blanks.
+QString printable(const QString &text);
+// The text in pieces of at most width characters, broken after the last blank that fits where
+// there is one, else inside the word; the blank at a break is not printed. Nothing for an
+// empty text.
+QStringList wrapCell(const QString &text, int width);
 
-// The row of cells as printed lines no wider than charactersPerLine (at least one language
-// field per line, however narrow the paper).
-Block wrap(const QStringList &cells, int charactersPerLine, bool bold = false);
+// One row of cells as printed lines no wider than charactersPerLine (at least one language
+// field per band, however narrow the paper).
+Block block(const QStringList &cells, int charactersPerLine, bool bold = false);
 
-// The blocks of a printout: the empty line and the heading first, then the given entries in
-// the order handed in (rows of the model; invalid ones are skipped).
-QList<Block> blocks(const DictionaryModel &model, const QList<int> &rows, int charactersPerLine);
+// The bold heading of the column headers, and the blocks of the given entries in the order
+// handed in (rows of the model; invalid ones are skipped).
+Block heading(const DictionaryModel &model, int charactersPerLine);
+QList<Block> entryBlocks(const DictionaryModel &model, const QList<int> &rows, int charactersPerLine);
 // Every entry, in list order.
 QList<int> allRows(const DictionaryModel &model);
 
-// Fills pages of at most linesPerPage lines, never splitting a block unless it alone is longer
-// than a page. At least one page, even when there is nothing to print.
-QList<Page> pages(const QList<Block> &blocks, int linesPerPage);
+// Fills pages of at most linesPerPage lines, each starting with the heading, never splitting a
+// block unless it alone is longer than the room a page leaves. At least one page, even when
+// there is nothing to print.
+QList<Page> pages(const Block &heading, const QList<Block> &entries, int linesPerPage);
+
+// The page number line, "Page N of M" in the texts of the interface language.
+QString pageNumber(const QString &format, int page, int pageCount);
 
 } // namespace PrintLayout

@@ -28,6 +28,13 @@ const MainTexts::Fields &MainTexts::fields()
         &MainTextsRecord::tipDelete,
         &MainTextsRecord::tipUndo,
         &MainTextsRecord::tipSymbols,
+        &MainTextsRecord::pageOf,
+        &MainTextsRecord::wordCountOne,
+        &MainTextsRecord::wordCountMany,
+        &MainTextsRecord::helpCaption,
+        &MainTextsRecord::helpBack,
+        &MainTextsRecord::helpOpenInBrowser,
+        &MainTextsRecord::noBrowser,
     };
     return rows;
 }
@@ -58,6 +65,13 @@ void MainTexts::fill()
         .tipDelete = u"Delete"_s,
         .tipUndo = u"Undo"_s,
         .tipSymbols = u"Symbols"_s,
+        .pageOf = u"Page %1 of %2"_s,
+        .wordCountOne = u"word"_s,
+        .wordCountMany = u"words"_s,
+        .helpCaption = u"Wordfolio Help"_s,
+        .helpBack = u"&Back"_s,
+        .helpOpenInBrowser = u"Open in &browser"_s,
+        .noBrowser = u"No program to show web pages was found."_s,
     };
     MainTextsRecord dutch{
         .usedBy = u"Wordfolio wordt gebruikt door"_s,
@@ -83,6 +97,13 @@ void MainTexts::fill()
         .tipDelete = u"Verwijderen"_s,
         .tipUndo = u"Ongedaan maken"_s,
         .tipSymbols = u"Symbolen"_s,
+        .pageOf = u"Pagina %1 van %2"_s,
+        .wordCountOne = u"woord"_s,
+        .wordCountMany = u"woorden"_s,
+        .helpCaption = u"Wordfolio Help"_s,
+        .helpBack = u"&Terug"_s,
+        .helpOpenInBrowser = u"Openen in &browser"_s,
+        .noBrowser = u"Er is geen programma gevonden om webpagina's te tonen."_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

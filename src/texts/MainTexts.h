@@ -28,9 +28,16 @@ struct MainTextsRecord
     QString tipDelete;      // 20
     QString tipUndo;        // 21
     QString tipSymbols;     // 22
+    QString pageOf;         // 23: %1 the page, %2 the number of pages
+    QString wordCountOne;   // 24: after the number, in the status bar
+    QString wordCountMany;  // 25: after the number
+    QString helpCaption;    // 26
+    QString helpBack;       // 27
+    QString helpOpenInBrowser; // 28
+    QString noBrowser;      // 29
 };
 
-class MainTexts : public TextTable<MainTexts, MainTextsRecord, 23>
+class MainTexts : public TextTable<MainTexts, MainTextsRecord, 30>
 {
 public:
     static const Fields &fields();

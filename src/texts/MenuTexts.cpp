@@ -48,6 +48,8 @@ const MenuTexts::Fields &MenuTexts::fields()
         &MenuTextsRecord::mnuRenameLanguage,
         &MenuTextsRecord::mnuDeleteLanguage,
         &MenuTextsRecord::mnuExportDictionary,
+        &MenuTextsRecord::mnuPrintPreview,
+        &MenuTextsRecord::mnuFindNext,
     };
     return rows;
 }
@@ -98,6 +100,8 @@ void MenuTexts::fill()
         .mnuRenameLanguage = u"&Rename language"_s,
         .mnuDeleteLanguage = u"&Remove language"_s,
         .mnuExportDictionary = u"&Export..."_s,
+        .mnuPrintPreview = u"Print Pre&view"_s,
+        .mnuFindNext = u"Find &next"_s,
     };
     MenuTextsRecord dutch{
         .mnuFile = u"&Bestand"_s,
@@ -143,6 +147,8 @@ void MenuTexts::fill()
         .mnuRenameLanguage = u"Taal &hernoemen"_s,
         .mnuDeleteLanguage = u"Taal &verwijderen"_s,
         .mnuExportDictionary = u"E&xporteren..."_s,
+        .mnuPrintPreview = u"Afdrukvoo&rbeeld"_s,
+        .mnuFindNext = u"Vol&gende zoeken"_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

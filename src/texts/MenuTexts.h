@@ -48,9 +48,11 @@ struct MenuTextsRecord
     QString mnuRenameLanguage;   // 40
     QString mnuDeleteLanguage;   // 41
     QString mnuExportDictionary; // 42
+    QString mnuPrintPreview;     // 43
+    QString mnuFindNext;         // 44
 };
 
-class MenuTexts : public TextTable<MenuTexts, MenuTextsRecord, 43>
+class MenuTexts : public TextTable<MenuTexts, MenuTextsRecord, 45>
 {
 public:
     static const Fields &fields();

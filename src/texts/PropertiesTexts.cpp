@@ -16,6 +16,7 @@ const PropertiesTexts::Fields &PropertiesTexts::fields()
         &PropertiesTextsRecord::lblLanguageCount,
         &PropertiesTextsRecord::lblLastSaved,
         &PropertiesTextsRecord::notSavedYet,
+        &PropertiesTextsRecord::fileGone,
     };
     return rows;
 }
@@ -34,6 +35,7 @@ void PropertiesTexts::fill()
         .lblLanguageCount = u"Language count:"_s,
         .lblLastSaved = u"Last saved by:"_s,
         .notSavedYet = u"Not saved yet"_s,
+        .fileGone = u"The file no longer exists"_s,
     };
     PropertiesTextsRecord dutch{
         .caption = u"Eigenschappen"_s,
@@ -47,6 +49,7 @@ void PropertiesTexts::fill()
         .lblLanguageCount = u"Aantal talen:"_s,
         .lblLastSaved = u"Laatst opgeslagen door:"_s,
         .notSavedYet = u"Nog niet opgeslagen"_s,
+        .fileGone = u"Het bestand bestaat niet meer"_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

@@ -16,9 +16,10 @@ struct PropertiesTextsRecord
     QString lblLanguageCount;        // 8
     QString lblLastSaved;            // 9
     QString notSavedYet;             // 10
+    QString fileGone;                // 11
 };
 
-class PropertiesTexts : public TextTable<PropertiesTexts, PropertiesTextsRecord, 11>
+class PropertiesTexts : public TextTable<PropertiesTexts, PropertiesTextsRecord, 12>
 {
 public:
     static const Fields &fields();

@@ -92,81 +92,101 @@ private Q_SLOTS:
         QCOMPARE(search.next(*smaller), 1);
     }
 
-    void printFields_data()
+    // A cell wider than its field wraps onto further lines of its entry, at a blank where
+    // there is one; no letter is lost.
+    void printRows_data()
     {
         QTest::addColumn<QStringList>("cells");
-        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("lines");
 
         const QString word40 = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN"_s;
-        QTest::newRow("page 1, short word, long word cut to 30")
+        const QString pad = QString(27, u' ');
+        QTest::newRow("40-letter word goes on on a second line")
             << QStringList{u"1"_s, u"cat"_s, word40}
-            << (u" 1    "_s + u" cat"_s + QString(27, u' ') + u' ' + word40.left(30));
-        QTest::newRow("page 12") << QStringList{u"12"_s, QString(), QString()}
-                                 << (u" 12   "_s + QString(62, u' '));
-        QTest::newRow("Dutch page heading padded like a page")
+            << QStringList{u" 1     cat"_s + pad + u' ' + word40.left(30), QString(38, u' ') + word40.mid(30)};
+        QTest::newRow("page 123456 keeps its last digit")
+            << QStringList{u"123456"_s, u"a"_s, u"b"_s}
+            << QStringList{u" 12345 a"_s + QString(30, u' ') + u'b', u" 6"_s};
+        QTest::newRow("a sentence breaks at its blanks")
+            << QStringList{u"2"_s, u"the quick brown fox jumps over the lazy dog"_s, u"x"_s}
+            << QStringList{u" 2     the quick brown fox jumps over x"_s, u"       the lazy dog"_s};
+        QTest::newRow("Dutch page heading in the page field")
             << QStringList{u"Pag."_s, u"Nederlands"_s, u"English"_s}
-            << (u" Pag. "_s + u" Nederlands"_s + QString(20, u' ') + u" English"_s + QString(23, u' '));
+            << QStringList{u" Pag.  Nederlands"_s + QString(21, u' ') + u"English"_s};
         QTest::newRow("line break and tab in a word print as blanks")
             << QStringList{u"3"_s, u"der Hund,\r\ndie\tKatze"_s, u"x"_s}
-            << (u" 3    "_s + u" der Hund, die Katze"_s + QString(11, u' ') + u" x"_s + QString(29, u' '));
+            << QStringList{u" 3     der Hund, die Katze"_s + QString(12, u' ') + u'x'};
+        QTest::newRow("empty cells leave their fields blank")
+            << QStringList{u"12"_s, QString(), u"y"_s}
+            << QStringList{u" 12"_s + QString(35, u' ') + u'y'};
     }
 
-    void printFields()
+    void printRows()
     {
         QFETCH(QStringList, cells);
-        QFETCH(QString, line);
-        QCOMPARE(PrintLayout::line(cells), line);
-        QCOMPARE(PrintLayout::line(cells).size(), PrintLayout::lineLength(int(cells.size())));
+        QFETCH(QStringList, lines);
+        QStringList printed;
+        for (const PrintLayout::Line &line : PrintLayout::block(cells, 200))
+            printed << line.text();
+        QCOMPARE(printed, lines);
     }
 
     void printBlocksHoldHeadingAndChosenEntries()
     {
         const auto model = findFixture();
-        // Everything fits on one line at 80 characters (68 per line).
-        QList<PrintLayout::Block> all = PrintLayout::blocks(*model, PrintLayout::allRows(*model), 80);
-        QCOMPARE(all.size(), 6);
-        QCOMPARE(all[0].size(), 2);
-        QCOMPARE(all[0][0], (PrintLayout::Line{QString(), false}));
-        QCOMPARE(all[0][1], (PrintLayout::Line{PrintLayout::line(model->headers()), true}));
-        for (int row = 0; row < 5; ++row)
-            QCOMPARE(all[row + 1], (PrintLayout::Block{{PrintLayout::line(model->entry(row)), false}}));
+        const PrintLayout::Block heading = PrintLayout::heading(*model, 80);
+        QCOMPARE(heading.size(), 1);
+        QVERIFY(heading[0].bold);
+        QCOMPARE(heading[0].text(), u" Page  Nederlands"_s + QString(21, u' ') + u"English"_s);
+
+        const QList<PrintLayout::Block> all = PrintLayout::entryBlocks(*model, PrintLayout::allRows(*model), 80);
+        QCOMPARE(all.size(), 5);
+        QVERIFY(!all[0][0].bold);
+        QVERIFY(all[4][0].text().endsWith(u"USA"_s));
 
         // A selection prints in the order handed in; invalid rows are skipped.
-        const QList<PrintLayout::Block> chosen = PrintLayout::blocks(*model, {1, 4, 7, -1}, 80);
-        QCOMPARE(chosen.size(), 3);
-        QVERIFY(chosen[1][0].text.contains(u"House"_s));
-        QVERIFY(chosen[2][0].text.contains(u"USA"_s));
+        const QList<PrintLayout::Block> chosen = PrintLayout::entryBlocks(*model, {1, 4, 7, -1}, 80);
+        QCOMPARE(chosen.size(), 2);
+        QVERIFY(chosen[0][0].text().contains(u"House"_s));
+        QVERIFY(chosen[1][0].text().contains(u"USA"_s));
 
-        // An empty dictionary prints the empty line and the heading.
+        // An empty dictionary prints one page with the heading.
         const auto empty = makeModel({u"A"_s, u"B"_s}, {});
-        const QList<PrintLayout::Page> pages =
-            PrintLayout::pages(PrintLayout::blocks(*empty, PrintLayout::allRows(*empty), 80), 60);
+        const QList<PrintLayout::Page> pages = PrintLayout::pages(
+            PrintLayout::heading(*empty, 80), PrintLayout::entryBlocks(*empty, PrintLayout::allRows(*empty), 80), 60);
         QCOMPARE(pages.size(), 1);
-        QCOMPARE(pages[0].size(), 2);
+        QCOMPARE(pages[0].size(), 1);
+        QCOMPARE(PrintLayout::pageNumber(u"Pagina %1 van %2"_s, 3, 12), u"Pagina 3 van 12"_s);
     }
 
-    // Ten languages (316 characters) on a 100-character line: three languages a line, every
-    // word kept, continuation lines indented past the page field.
-    void longLinesWrapAtFieldBoundaries()
+    // Ten languages (316 characters) on a 100-character line: three languages a band, every
+    // word kept, further bands indented past the page field.
+    void longRowsWrapAtFieldBoundaries()
     {
         QStringList cells{u"7"_s};
         for (int language = 1; language <= 10; ++language)
             cells << u"word%1"_s.arg(language);
-        QCOMPARE(PrintLayout::line(cells).size(), 316);
+        QCOMPARE(PrintLayout::lineLength(int(cells.size())), 316);
 
-        const PrintLayout::Block block = PrintLayout::wrap(cells, 100);
+        const PrintLayout::Block block = PrintLayout::block(cells, 100);
         QCOMPARE(block.size(), 4);
         QString joined;
         for (const PrintLayout::Line &line : block) {
-            QVERIFY(line.text.size() <= 100);
-            joined += line.text.mid(6);
+            QVERIFY(line.text().size() <= 100);
+            joined += line.text().mid(6);
         }
-        QVERIFY(block[0].text.startsWith(u" 7     word1 "_s));
-        QVERIFY(block[1].text.startsWith(u"       word4 "_s));
+        QVERIFY(block[0].text().startsWith(u" 7     word1 "_s));
+        QVERIFY(block[1].text().startsWith(u"       word4 "_s));
         QCOMPARE(joined.simplified(), cells.mid(1).join(u' '));
 
-        // Paper too narrow for even one language still gets one word per line.
-        QCOMPARE(PrintLayout::wrap(cells, 10).size(), 10);
+        // Paper too narrow for even one language still gets one word per band.
+        QCOMPARE(PrintLayout::block(cells, 10).size(), 10);
+        // A long word wraps inside its band: the band takes as many lines as its longest cell.
+        cells[2] = QString(45, u'x');
+        const PrintLayout::Block wrapped = PrintLayout::block(cells, 100);
+        QCOMPARE(wrapped.size(), 5);
+        QCOMPARE(wrapped[1].text(), QString(38, u' ') + QString(15, u'x'));
+        QVERIFY(wrapped[2].text().startsWith(u"       word4 "_s));
     }
 
     void fontShrinksToEightPointsAtMost_data()
@@ -188,17 +208,26 @@ private Q_SLOTS:
         QCOMPARE(PrintLayout::fittingFontSize(length, fitting), size);
     }
 
-    void pagesKeepAnEntryTogether()
+    // Every page starts with the heading; an entry's lines stay on one page unless the entry
+    // alone is longer than a page.
+    void pagesRepeatTheHeadingAndKeepAnEntryTogether()
     {
-        const auto block = [](int lines) {
-            return PrintLayout::Block(lines, PrintLayout::Line{u"x"_s, false});
-        };
-        const QList<PrintLayout::Page> pages = PrintLayout::pages({block(2), block(3), block(3), block(1)}, 6);
+        const PrintLayout::Line line{{{1, u"x"_s}}, false};
+        const PrintLayout::Block heading{PrintLayout::Line{{{1, u"Page"_s}}, true}};
+        const auto block = [&line](int lines) { return PrintLayout::Block(lines, line); };
+        const QList<PrintLayout::Page> pages = PrintLayout::pages(heading, {block(2), block(3), block(3), block(1)}, 6);
         QCOMPARE(pages.size(), 2);
-        QCOMPARE(pages[0].size(), 5);
-        QCOMPARE(pages[1].size(), 4);
-        // A block longer than a page runs on over as many pages as it needs.
-        QCOMPARE(PrintLayout::pages({block(1), block(7)}, 3).size(), 4);
+        QCOMPARE(pages[0].size(), 1 + 2 + 3);
+        QCOMPARE(pages[1].size(), 1 + 3 + 1);
+        for (const PrintLayout::Page &page : pages)
+            QCOMPARE(page.first(), heading.first());
+        // A block longer than a page runs on over as many pages as it needs, each headed.
+        const QList<PrintLayout::Page> longer = PrintLayout::pages(heading, {block(1), block(7)}, 3);
+        QCOMPARE(longer.size(), 1 + 4);
+        for (const PrintLayout::Page &page : longer) {
+            QCOMPARE(page.first(), heading.first());
+            QVERIFY(page.size() <= 3);
+        }
     }
 
     void properties()

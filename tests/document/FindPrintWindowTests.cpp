@@ -16,6 +16,7 @@
 #include "document/ui/frmSearch.h"
 #include "document/ui/PrintDictionary.h"
 #include "document/ui/WordBox.h"
+#include "platform/Settings.h"
 #include "platform/ui/MessageBox.h"
 #include "desktop/ui/Printer.h"
 #include "shell/ui/frmMain.h"
@@ -86,6 +87,17 @@ QString pdfText(const QString &path)
 QStringList wordsOf(const QString &text)
 {
     return text.simplified().split(u' ', Qt::SkipEmptyParts);
+}
+
+// The words of each printed page.
+QList<QStringList> pageWords(const QString &pdf)
+{
+    QList<QStringList> pages;
+    for (const QString &page : pdfText(pdf).split(u'\f')) {
+        if (!page.trimmed().isEmpty())
+            pages.append(wordsOf(page));
+    }
+    return pages;
 }
 
 DictionaryPrint::Result printInto(frmDictionary &window, const PrintDialog::Answer &answer)
@@ -248,7 +260,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.searchBox()->accessibleName(), u"Tik hier wat je wilt zoeken:"_s);
     }
 
-    // The heading and every word in list order; two copies follow each other.
+    // The name, the heading, every word in list order and the page number; two copies follow
+    // each other.
     void printAllToPdf()
     {
         frmDictionary *window = openFile(findFile());
@@ -256,13 +269,14 @@ private Q_SLOTS:
         const QString pdf = dir.filePath(u"all.pdf"_s);
         QCOMPARE(printInto(*window, {true, pdf, 2}), DictionaryPrint::Result::Printed);
         QCOMPARE(PrintDialog::requests(), QList<bool>{true}); // the first entry is selected
-        const QStringList once{u"Page"_s, u"English"_s, u"Nederlands"_s, u"1"_s, u"apple"_s, u"appel"_s,
+        const QStringList once{u"words"_s, u"Page"_s, u"English"_s, u"Nederlands"_s, u"1"_s, u"apple"_s, u"appel"_s,
                                u"2"_s, u"House"_s, u"huis"_s, u"12"_s, u"cheese"_s, u"kaas"_s,
-                               u"3"_s, u"dog"_s, u"hond"_s, u"4"_s, u"USA"_s, u"VS"_s};
-        QCOMPARE(wordsOf(pdfText(pdf)), once + once);
+                               u"3"_s, u"dog"_s, u"hond"_s, u"4"_s, u"USA"_s, u"VS"_s,
+                               u"Page"_s, u"1"_s, u"of"_s, u"1"_s};
+        QCOMPARE(pageWords(pdf), (QList<QStringList>{once, once}));
         QVERIFY(MessageBox::shown().isEmpty());
         QVERIFY(MainWindow()->panelText(2).isEmpty());
-        QVERIFY(!window->progressBar()->isVisible());
+        QVERIFY(!MainWindow()->statusProgressBar()->isVisible());
     }
 
     void printSelectionOnly()
@@ -277,8 +291,54 @@ private Q_SLOTS:
         PrintDialog::Answer answer{true, pdf};
         answer.selectionOnly = true;
         QCOMPARE(printInto(*window, answer), DictionaryPrint::Result::Printed);
-        QCOMPARE(wordsOf(pdfText(pdf)), (QStringList{u"Page"_s, u"English"_s, u"Nederlands"_s, u"2"_s, u"House"_s,
-                                                      u"huis"_s, u"4"_s, u"USA"_s, u"VS"_s}));
+        QCOMPARE(wordsOf(pdfText(pdf)), (QStringList{u"words"_s, u"Page"_s, u"English"_s, u"Nederlands"_s, u"2"_s,
+                                                      u"House"_s, u"huis"_s, u"4"_s, u"USA"_s, u"VS"_s, u"Page"_s,
+                                                      u"1"_s, u"of"_s, u"1"_s}));
+    }
+
+    // A long printout loses no letter: a 40-letter word and a six-digit page go on on the next
+    // line of their entry, and every page carries the name, the headings and its number, in
+    // either language.
+    void printoutLosesNothing_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("pageHeading");
+        QTest::addColumn<QString>("pageOf");
+        QTest::newRow("English") << 0 << u"Page"_s << u"Page %1 of %2"_s;
+        QTest::newRow("Dutch") << 1 << u"Pag."_s << u"Pagina %1 van %2"_s;
+    }
+
+    void printoutLosesNothing()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, pageHeading);
+        QFETCH(QString, pageOf);
+        const QByteArray word40 = "Donaudampfschifffahrtsgesellschaftskapit";
+        QCOMPARE(word40.size(), 40);
+        QList<QByteArrayList> entries{{"123456", word40, "kapitein"}};
+        for (int i = 1; i < 150; ++i)
+            entries.append({QByteArray::number(i), "word" + QByteArray::number(i), "woord" + QByteArray::number(i)});
+        Settings::APL.write(QString::number(language));
+        frmDictionary *window = openFile(vcbFile("x", entries), u"Lange lijst.vcb"_s);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"long.pdf"_s);
+        QCOMPARE(printInto(*window, {true, pdf}), DictionaryPrint::Result::Printed);
+
+        const QList<QStringList> pages = pageWords(pdf);
+        QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+        QStringList listed;
+        for (int n = 0; n < pages.size(); ++n) {
+            const QStringList &page = pages[n];
+            QCOMPARE(page.mid(0, 5), (QStringList{u"Lange"_s, u"lijst"_s, pageHeading, u"English"_s, u"Nederlands"_s}));
+            const QStringList number = pageOf.arg(n + 1).arg(pages.size()).split(u' ');
+            QCOMPARE(page.mid(page.size() - 4), number);
+            listed += page.mid(5, page.size() - 9);
+        }
+        // The first entry: its page and its word each go on on a second line.
+        QCOMPARE(listed.mid(0, 6), (QStringList{u"12345"_s, QString::fromLatin1(word40.left(30)), u"kapitein"_s,
+                                                u"6"_s, QString::fromLatin1(word40.mid(30)), u"1"_s}));
+        QCOMPARE(listed.size(), 6 + 3 * 148 + 2);
+        QCOMPARE(listed.last(), u"woord149"_s);
     }
 
     // Ten languages of 30-letter words: a line of 316 characters on A4 keeps every word whole.
@@ -298,8 +358,8 @@ private Q_SLOTS:
         const QString pdf = dir.filePath(u"long.pdf"_s);
         QCOMPARE(printInto(*window, {true, pdf}), DictionaryPrint::Result::Printed);
         const QStringList words = wordsOf(pdfText(pdf));
-        QCOMPARE(words.mid(words.size() - expected.size()), expected);
-        QCOMPARE(words.size(), 1 + 10 + expected.size());
+        QCOMPARE(words.size(), 1 + 11 + expected.size() + 4);
+        QCOMPARE(words.mid(12, expected.size()), expected);
     }
 
     void printCancelledOrFailing()
@@ -322,20 +382,31 @@ private Q_SLOTS:
 
     // The PDF engine does not notice a write that fails: a printout into a file the disk cuts
     // short, or leaves empty, is found incomplete, named with the system's reason and not
-    // reported as printed.
+    // reported as printed. It was printed into a file beside the target, so a PDF printed
+    // there before stays as it was, and nothing else is left behind.
     void printIntoAFileTheDiskCutsShort_data()
     {
         QTest::addColumn<int>("limit");
-        QTest::newRow("empty") << 0;
-        QTest::newRow("cut off") << 4096;
+        QTest::addColumn<bool>("oldFile");
+        QTest::newRow("empty, new file") << 0 << false;
+        QTest::newRow("cut off, new file") << 4096 << false;
+        QTest::newRow("cut off, over an old printout") << 4096 << true;
     }
 
     void printIntoAFileTheDiskCutsShort()
     {
         QFETCH(int, limit);
+        QFETCH(bool, oldFile);
         frmDictionary *window = openFile(findFile());
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"full.pdf"_s);
+        QByteArray old;
+        if (oldFile) {
+            QCOMPARE(printInto(*window, {true, pdf}), DictionaryPrint::Result::Printed);
+            QFile::setPermissions(pdf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+            old = Program::readFile(pdf);
+            QVERIFY(old.size() > limit);
+        }
         DictionaryPrint::Result result;
         {
             FileSizeLimit full{rlim_t(limit)};
@@ -343,7 +414,10 @@ private Q_SLOTS:
             result = printInto(*window, {true, pdf});
         }
         QCOMPARE(result, DictionaryPrint::Result::Failed);
-        QCOMPARE(QFileInfo(pdf).size(), limit);
+        QCOMPARE(QFileInfo::exists(pdf), oldFile);
+        if (oldFile)
+            QCOMPARE(Program::readFile(pdf), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), int(oldFile));
         QCOMPARE(MessageBox::shown().size(), 1);
         const auto &shown = MessageBox::shown().last();
         QCOMPARE(shown.title, u"Error"_s);
@@ -352,13 +426,35 @@ private Q_SLOTS:
         QVERIFY2(shown.text.contains(QDir::toNativeSeparators(pdf) + u": "_s + QString::fromLocal8Bit(strerror(EFBIG))),
                  qPrintable(shown.text));
         QVERIFY(MainWindow()->panelText(2).isEmpty());
-        QVERIFY(!window->progressBar()->isVisible());
+        QVERIFY(!MainWindow()->statusProgressBar()->isVisible());
 
-        // Room again: the same printout is whole and says nothing.
+        // Room again: the same printout is whole, replaces the old one keeping its mode, and
+        // says nothing.
         MessageBox::clearShown();
         QCOMPARE(printInto(*window, {true, pdf}), DictionaryPrint::Result::Printed);
         QVERIFY(MessageBox::shown().isEmpty());
         QVERIFY(wordsOf(pdfText(pdf)).contains(u"House"_s));
+        if (oldFile)
+            QCOMPARE(QFile::permissions(pdf) & 0x7077,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"full.pdf"_s});
+    }
+
+    // A target that is no regular file gets the finished document in one checked write: a
+    // device that takes nothing is a failed printout, named with the reason.
+    void printIntoADeviceThatIsFull()
+    {
+        if (!QFileInfo::exists(u"/dev/full"_s))
+            QSKIP("no /dev/full here");
+        frmDictionary *window = openFile(findFile());
+        QCOMPARE(printInto(*window, {true, u"/dev/full"_s}), DictionaryPrint::Result::Failed);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY2(MessageBox::shown().last().text.contains(u"/dev/full: "_s + QString::fromLocal8Bit(strerror(ENOSPC))),
+                 qPrintable(MessageBox::shown().last().text));
+        MessageBox::clearShown();
+        QCOMPARE(printInto(*window, {true, u"/dev/null"_s}), DictionaryPrint::Result::Printed);
+        QVERIFY(MessageBox::shown().isEmpty());
     }
 
     // A file saved by someone else shows that saver; after this program saved it, the user.

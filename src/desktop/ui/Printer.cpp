@@ -1,15 +1,27 @@
 #include "desktop/ui/Printer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QQueue>
+#include <QTemporaryFile>
+#include <QTextLayout>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +86,97 @@ QString writeFailureOf(const QString &path)
     return file.errorString();
 }
 
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Puts a finished file on the disk for good: its bytes, then its name in the folder.
+void syncFileAndFolder(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0) {
+        ::fsync(file);
+        ::close(file);
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// The whole printout at staged takes the place of target in one step; a target that existed
+// keeps its mode (and its owner, where the system lets us).
+bool replaceByRename(const QString &staged, const QString &target, QString *error)
+{
+    const QFileInfo info(target);
+    const QString real = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QByteArray from = QFile::encodeName(staged);
+    const QByteArray to = QFile::encodeName(real);
+    struct stat old {};
+    if (::stat(to.constData(), &old) == 0) {
+        ::chmod(from.constData(), old.st_mode & 07777);
+        if (::chown(from.constData(), old.st_uid, old.st_gid) != 0) {
+            // Not ours to give away; the file keeps the printing user as its owner.
+        }
+    } else {
+        // A new file gets the mode any new file of the user gets.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(from.constData(), 0666 & ~mask);
+    }
+    const int file = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    const bool synced = file >= 0 && ::fsync(file) == 0;
+    if (file >= 0)
+        ::close(file);
+    if (!synced || ::rename(from.constData(), to.constData()) != 0) {
+        *error = systemError();
+        return false;
+    }
+    syncFileAndFolder(real);
+    return true;
+}
+
+// The whole printout at staged written into target (a device, a pipe, or a file in a folder
+// that takes no temporary file), every write checked.
+bool writeInto(const QString &staged, const QString &target, QString *error)
+{
+    QFile in(staged);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        return false;
+    }
+    QFile out(target);
+    const QFileInfo info(target);
+    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    if (info.isFile())
+        mode |= QIODevice::Truncate;
+    if (!out.open(mode)) {
+        *error = out.errorString();
+        return false;
+    }
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() && !in.atEnd()) {
+            *error = in.errorString();
+            return false;
+        }
+        qint64 done = 0;
+        while (done < chunk.size()) {
+            const qint64 n = out.write(chunk.constData() + done, chunk.size() - done);
+            if (n <= 0) {
+                *error = out.errorString();
+                return false;
+            }
+            done += n;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 namespace PrintDialog {
@@ -124,13 +227,16 @@ Printer::~Printer()
 {
     if (m_painter && m_painter->isActive())
         m_painter->end();
+    dropStagedFile();
 }
 
 bool Printer::begin(const QString &family, qreal pointSize)
 {
+    stageOutputFile();
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(&m_printer)) {
         m_failed = true;
+        dropStagedFile();
         return false;
     }
     m_font = QFont(family);
@@ -138,6 +244,7 @@ bool Printer::begin(const QString &family, qreal pointSize)
     m_font.setFixedPitch(true);
     if (!QFontInfo(m_font).fixedPitch())
         m_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m_font.setBold(false);
     m_font.setPointSizeF(pointSize);
     applyFont();
     m_y = 0;
@@ -146,6 +253,8 @@ bool Printer::begin(const QString &family, qreal pointSize)
 
 void Printer::setPointSize(qreal pointSize)
 {
+    if (!m_line.isEmpty())
+        endLine();
     m_font.setPointSizeF(pointSize);
     applyFont();
 }
@@ -154,11 +263,23 @@ void Printer::applyFont()
 {
     if (!m_painter)
         return;
-    m_painter->setFont(m_font);
-    const QFontMetricsF metrics(m_font, &m_printer);
-    m_lineHeight = std::max(metrics.lineSpacing(), 1.0);
-    m_ascent = metrics.ascent();
-    m_charWidth = std::max(metrics.horizontalAdvance(QLatin1Char('M')), 1.0);
+    const bool bold = m_font.bold();
+    for (int weight = 0; weight < 2; ++weight) {
+        QFont font(m_font, &m_printer);
+        font.setBold(weight == 1);
+        m_fonts[weight] = font;
+        m_rawFonts[weight] = QRawFont::fromFont(font);
+        m_shaped[weight].clear();
+    }
+    m_runFonts = {m_rawFonts[0], m_rawFonts[1]};
+    m_font.setBold(bold);
+    m_painter->setFont(m_fonts[bold ? 1 : 0]);
+    const QFontMetricsF metrics(m_fonts[0], &m_printer);
+    m_lineHeight = std::max(std::round(metrics.lineSpacing()), 1.0);
+    m_ascent = std::round(metrics.ascent());
+    // Whole device pixels (a 1/1200 inch on a high-resolution printer): every glyph then stands
+    // a whole number of pixels from the one before, which the PDF engine writes short.
+    m_charWidth = std::max(std::round(metrics.horizontalAdvance(QLatin1Char('M'))), 1.0);
 }
 
 int Printer::charactersPerLine() const
@@ -175,38 +296,140 @@ int Printer::linesPerPage() const
 
 void Printer::setBold(bool bold)
 {
-    if (!m_painter || m_font.bold() == bold)
-        return;
     m_font.setBold(bold);
-    m_painter->setFont(m_font);
 }
 
-void Printer::printLine(const QString &text)
+namespace {
+
+// Scripts whose letters stand for themselves, one glyph a character, in a fixed-pitch font:
+// a text of these alone needs no shaping beyond the font's own character map.
+bool needsNoShaping(const QString &text, const QRawFont &font)
 {
-    if (!m_painter || m_failed)
-        return;
-    // Blanks cost as much as letters on the way into the printer's document; runs of two or
-    // more of them are skipped by placing the next text at its column (the font is fixed-pitch).
-    const qsizetype length = text.size();
-    qsizetype start = 0;
-    while (start < length) {
-        while (start < length && text.at(start) == QLatin1Char(' '))
-            ++start;
-        qsizetype end = start;
-        while (end < length && !(text.at(end) == QLatin1Char(' ')
-                                 && (end + 1 == length || text.at(end + 1) == QLatin1Char(' '))))
-            ++end;
-        if (end > start)
-            m_painter->drawText(QPointF(start * m_charWidth, m_y + m_ascent), text.mid(start, end - start));
-        start = end;
+    for (const QChar c : text) {
+        if (c.isSurrogate() || c.isMark() || c.unicode() < 0x20)
+            return false;
+        switch (c.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+            break;
+        default:
+            return false;
+        }
+        if (!font.supportsCharacter(c))
+            return false;
     }
+    return true;
+}
+
+} // namespace
+
+int Printer::fontIndex(const QRawFont &font)
+{
+    const qsizetype index = m_runFonts.indexOf(font);
+    if (index >= 0)
+        return int(index);
+    m_runFonts.append(font);
+    return int(m_runFonts.size() - 1);
+}
+
+Printer::Shaped Printer::shape(const QString &text)
+{
+    const int weight = m_font.bold() ? 1 : 0;
+    const QRawFont &raw = m_rawFonts[weight];
+    if (needsNoShaping(text, raw)) {
+        Run run{weight, raw.glyphIndexesForString(text), {}};
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(run.glyphs);
+        run.positions.reserve(advances.size());
+        qreal x = 0;
+        for (const QPointF &advance : advances) {
+            run.positions.append(QPointF(x, 0));
+            x += std::round(advance.x());
+        }
+        return {run};
+    }
+    // Other scripts, combining marks and letters of fallback fonts go through the text engine.
+    QTextLayout layout(text, m_fonts[weight], &m_printer);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return {};
+    }
+    line.setLineWidth(std::numeric_limits<int>::max() / 4);
+    layout.endLayout();
+    Shaped runs;
+    for (const QGlyphRun &glyphRun : layout.glyphRuns()) {
+        Run run{fontIndex(glyphRun.rawFont()), glyphRun.glyphIndexes(), glyphRun.positions()};
+        for (QPointF &position : run.positions)
+            position.ry() -= line.ascent();
+        runs.append(run);
+    }
+    return runs;
+}
+
+const Printer::Shaped &Printer::shaped(const QString &text)
+{
+    QHash<QString, Shaped> &cache = m_shaped[m_font.bold() ? 1 : 0];
+    // A list of many different words keeps the cache at a bounded size.
+    if (cache.size() > 200000)
+        cache.clear();
+    auto it = cache.find(text);
+    if (it == cache.end())
+        it = cache.insert(text, shape(text));
+    return *it;
+}
+
+void Printer::printAt(int column, const QString &text)
+{
+    if (!m_painter || m_failed || text.isEmpty())
+        return;
+    const qreal left = column * m_charWidth;
+    for (const Run &run : shaped(text)) {
+        auto target = std::find_if(m_line.begin(), m_line.end(), [&run](const Run &r) { return r.font == run.font; });
+        if (target == m_line.end()) {
+            m_line.append(Run{run.font, {}, {}});
+            target = m_line.end() - 1;
+        }
+        target->glyphs += run.glyphs;
+        for (const QPointF &position : run.positions)
+            target->positions.append(QPointF(left + position.x(), position.y()));
+    }
+}
+
+void Printer::endLine()
+{
+    if (m_painter && !m_failed) {
+        const QPointF baseline(0, m_y + m_ascent);
+        for (const Run &run : std::as_const(m_line)) {
+            if (run.glyphs.isEmpty())
+                continue;
+            QGlyphRun glyphs;
+            glyphs.setRawFont(m_runFonts.at(run.font));
+            glyphs.setGlyphIndexes(run.glyphs);
+            glyphs.setPositions(run.positions);
+            m_painter->drawGlyphRun(baseline, glyphs);
+        }
+    }
+    m_line.clear();
     m_y += m_lineHeight;
+}
+
+void Printer::moveToLine(int line)
+{
+    if (!m_line.isEmpty())
+        endLine();
+    m_y = line * m_lineHeight;
 }
 
 bool Printer::newPage()
 {
     if (!m_painter || m_failed)
         return false;
+    if (!m_line.isEmpty())
+        endLine();
     if (!m_printer.newPage()) {
         m_failed = true;
         return false;
@@ -219,37 +442,83 @@ bool Printer::end()
 {
     if (!m_painter)
         return false;
+    if (!m_line.isEmpty())
+        endLine();
     if (m_painter->isActive() && !m_painter->end())
         m_failed = true;
-    if (!m_failed && !checkOutputFile())
+    if (!m_failed && !finishOutputFile())
         m_failed = true;
+    dropStagedFile();
     return !m_failed;
 }
 
-QString Printer::outputFile() const
+void Printer::stageOutputFile()
 {
-    return m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName() : QString();
+    if (m_printer.outputFormat() != QPrinter::PdfFormat || m_printer.outputFileName().isEmpty())
+        return;
+    m_target = m_printer.outputFileName();
+    const QFileInfo info(m_target);
+    const bool regular = !info.exists() || info.isFile();
+    if (regular) {
+        // Beside the file the link points to, when it is one, so the rename replaces that file.
+        const QFileInfo real(info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
+        auto beside = std::make_unique<QTemporaryFile>(real.absolutePath() + QStringLiteral("/.")
+                                                       + real.fileName() + QStringLiteral(".XXXXXX"));
+        if (beside->open()) {
+            beside->close();
+            m_staged = std::move(beside);
+            m_replaceByRename = true;
+        }
+    }
+    // A device, or a folder that takes no new file: the document is made aside and written
+    // into the target once finished. A folder that does not exist is left to fail on opening.
+    if (!m_staged && (!regular || info.absoluteDir().exists())) {
+        auto aside = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/wordfolio-print-XXXXXX.pdf"));
+        if (aside->open()) {
+            aside->close();
+            m_staged = std::move(aside);
+            m_replaceByRename = false;
+        }
+    }
+    if (m_staged)
+        m_printer.setOutputFileName(m_staged->fileName());
 }
 
-bool Printer::checkOutputFile()
+bool Printer::finishOutputFile()
 {
-    const QString path = outputFile();
-    if (path.isEmpty())
+    if (m_target.isEmpty())
         return true;
-    const QFileInfo info(path);
-    // A device or a pipe printed into cannot be read back.
-    if (info.exists() && !info.isFile())
-        return true;
-    if (info.isFile() && holdsWholePdf(path))
-        return true;
-    m_errorString = info.isFile() ? writeFailureOf(path) : QString();
-    return false;
+    if (!m_staged) {
+        const QFileInfo info(m_target);
+        if (info.isFile() && holdsWholePdf(m_target))
+            return true;
+        m_errorString = info.isFile() ? writeFailureOf(m_target) : QString();
+        return false;
+    }
+    const QString staged = m_staged->fileName();
+    if (!holdsWholePdf(staged)) {
+        m_errorString = writeFailureOf(staged);
+        return false;
+    }
+    if (m_replaceByRename)
+        return replaceByRename(staged, m_target, &m_errorString);
+    return writeInto(staged, m_target, &m_errorString);
+}
+
+void Printer::dropStagedFile()
+{
+    if (m_staged) {
+        m_staged.reset(); // removes the temporary file unless it replaced the target
+        m_printer.setOutputFileName(m_target);
+    }
 }
 
 void Printer::abort()
 {
+    m_line.clear();
     m_printer.abort();
     if (m_painter && m_painter->isActive())
         m_painter->end();
     m_failed = true;
+    dropStagedFile();
 }

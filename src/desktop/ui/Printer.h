@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPainter>
+#include <QPointF>
+#include <QRawFont>
 #include <QString>
 
 #include <memory>
 
 class QPrinter;
+class QTemporaryFile;
 class QWidget;
 
 // The print dialog and the printer a document is printed on.
@@ -37,11 +41,19 @@ void clear();
 
 } // namespace PrintDialog
 
-// Line-by-line text output onto a printer in a fixed-pitch font: lines go down the printable
-// area of the page; a new page starts when asked. Any failure of the printer (it cannot be
-// opened, a page cannot be started) is kept and reported by failed() and end(). A document
-// printed into a file must be found there whole once it ends: the PDF engine does not notice
-// writes that fail, so a full disk would otherwise leave a cut-off file as a success.
+// Text output onto a printer in a fixed-pitch font, line by line down the printable area of
+// the page, each text from a character column on; a new page starts when asked. Any failure of
+// the printer (it cannot be opened, a page cannot be started) is kept and reported by failed()
+// and end().
+//
+// Each distinct text is shaped once and kept as glyphs, and a line goes onto the page as one
+// run of glyphs per font: a word list repeats its pages, headings and many of its words.
+//
+// A printout into a file never destroys the file it replaces: it is printed into a temporary
+// file beside it, which replaces the old one only once it is found whole (the PDF engine does
+// not notice writes that fail, so a full disk would otherwise leave a cut-off file as a
+// success). A target that is no regular file (a device, a pipe), or whose folder cannot take a
+// temporary file, receives the finished document in one checked write.
 class Printer
 {
 public:
@@ -60,30 +72,56 @@ public:
     void setPointSize(qreal pointSize);
 
     void setBold(bool bold);
-    void printLine(const QString &text);
+    // Prints text on the current line from character column on.
+    void printAt(int column, const QString &text);
+    // Puts the current line onto the page and goes to the next one.
+    void endLine();
+    // Goes to a line of the page (0 is the top), putting the current one onto the page first.
+    void moveToLine(int line);
     bool newPage();
     // Sends the document to the printer; false when anything failed on the way, including a
-    // file that did not come out whole.
+    // file that did not come out whole or could not replace the old one.
     bool end();
-    // Withdraws the document, where the printer allows it.
+    // Withdraws the document, where the printer allows it; an old file printed over stays.
     void abort();
     bool failed() const { return m_failed; }
     // The file printed into (empty for a printer), and why it was not written whole, when the
     // system tells it (empty otherwise).
-    QString outputFile() const;
+    QString outputFile() const { return m_target; }
     QString errorString() const { return m_errorString; }
 
 private:
+    struct Run {
+        int font = 0; // in m_runFonts
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    using Shaped = QList<Run>;
+
     void applyFont();
-    bool checkOutputFile();
+    const Shaped &shaped(const QString &text);
+    Shaped shape(const QString &text);
+    int fontIndex(const QRawFont &font);
+    void stageOutputFile();
+    bool finishOutputFile();
+    void dropStagedFile();
 
     QPrinter &m_printer;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
+    QFont m_fonts[2];     // regular and bold, resolved for the printer
+    QRawFont m_rawFonts[2];
+    QHash<QString, Shaped> m_shaped[2];
+    QList<QRawFont> m_runFonts; // every font a shaped text uses; 0 and 1 regular and bold
+    QList<Run> m_line;    // what the current line holds, one run per font
     qreal m_lineHeight = 1;
     qreal m_ascent = 0;
     qreal m_charWidth = 1;
     qreal m_y = 0;
     bool m_failed = false;
     QString m_errorString;
+    // The file the document is meant for, and the temporary file it is printed into first.
+    QString m_target;
+    std::unique_ptr<QTemporaryFile> m_staged;
+    bool m_replaceByRename = false;
 };

@@ -94,7 +94,7 @@ bool writeDictionary(frmDictionary &window, const QString &path)
     slot.onDisk = FileStamp::of(path);
     slot.lastSavedBy = app.UserName;
     window.host().AddRecentFile(path);
-    window.setWindowTitle(path);
+    window.setCaption(path);
     slot.path = path;
     window.Divide();
     window.setChanged(false);
@@ -143,7 +143,7 @@ Report readIntoNewWindow(DocumentHost &host, const QString &path, frmDictionary 
         return {MessageTexts::active().unexpectedError};
     busy.setMainWindowEnabled(false);
     window->setBusy(true);
-    window->setWindowTitle(path);
+    window->setCaption(path);
     DocumentSlot &slot = Documents().slot(window->slot());
     slot.lastSavedBy = read.lastSavedBy;
 
@@ -246,7 +246,7 @@ void ImportDictionary(frmDictionary &target)
             if (read.status == VcbStatus::MissingData) {
                 report = {MessageTexts::active().unexpectedError};
             } else if (read.status == VcbStatus::BadColumnCount || read.headers.size() != model->columnCount()) {
-                report = {MessageTexts::active().languageCountMismatch + QLatin1Char(' ') + window->windowTitle()
+                report = {MessageTexts::active().languageCountMismatch + QLatin1Char(' ') + window->caption()
                               + QLatin1Char('.'),
                           true};
             } else {

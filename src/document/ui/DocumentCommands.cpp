@@ -34,7 +34,7 @@ frmDictionary *NewDictionaryWindow(DocumentHost &host)
     host.EnableDocumentCommands(true);
 
     auto *window = new frmDictionary(host, claim->slot);
-    window->setWindowTitle(DictionaryTexts::active().caption + QString::number(claim->counter));
+    window->setCaption(DictionaryTexts::active().caption + QString::number(claim->counter));
     host.addDictionaryWindow(window);
     window->SetActivation();
     return window;

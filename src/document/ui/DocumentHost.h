@@ -6,6 +6,7 @@
 
 class QMenu;
 class QPoint;
+class QProgressBar;
 class frmDictionary;
 
 // The frame as the windows below the shell see it. The main window (frmMain) implements this
@@ -38,6 +39,9 @@ public:
     virtual void EnableMainWindow(bool enabled) = 0;
     // Status bar panels 1 to 3.
     virtual void setPanelText(int panel, const QString &text) = 0;
+    // The progress bar of the status bar, hidden unless a command shows it: progress of a
+    // command during which the dictionary window stays as it is (printing).
+    virtual QProgressBar *statusProgressBar() const = 0;
     // The common file dialog with a filter; empty when cancelled. It starts in DefaultDir and
     // remembers the file name chosen last.
     virtual QString chooseFile(FileChoice choice, const QString &filter) = 0;

@@ -3,8 +3,10 @@
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
 #include "document/PrintLayout.h"
+#include "document/ui/DocumentHost.h"
 #include "document/ui/LongOperation.h"
 #include "document/ui/frmDictionary.h"
+#include "texts/Mnemonics.h"
 #include "texts/TextTables.h"
 #include "platform/ui/MessageBox.h"
 #include "desktop/ui/Printer.h"
@@ -14,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QAction>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QTableView>
@@ -74,13 +78,52 @@ QString describeFailure(const Printer &out)
 
 } // namespace
 
+QString documentName(const frmDictionary &window)
+{
+    const QString path = Documents().slot(window.slot()).path;
+    return path.isEmpty() ? window.caption() : QFileInfo(path).completeBaseName();
+}
+
+namespace {
+
+// The name, cut with an ellipsis where it is wider than the line.
+QString titleLine(const QString &name, int characters)
+{
+    const QString flat = PrintLayout::printable(name);
+    if (flat.size() <= characters)
+        return flat;
+    return flat.left(std::max(characters - 1, 0)) + QChar(0x2026);
+}
+
+void printPage(Printer &out, const PrintLayout::Page &page, const QString &title, const QString &number)
+{
+    out.setBold(true);
+    out.printAt(0, title);
+    out.endLine();
+    out.setBold(false);
+    out.endLine();
+    for (const PrintLayout::Line &line : page) {
+        out.setBold(line.bold);
+        for (const PrintLayout::Piece &piece : line.pieces)
+            out.printAt(piece.column, piece.text);
+        out.endLine();
+    }
+    out.setBold(false);
+    out.moveToLine(out.linesPerPage() - 1);
+    out.printAt(std::max((out.charactersPerLine() - int(number.size())) / 2, 0), number);
+    out.endLine();
+}
+
+} // namespace
+
 bool printOnto(QPrinter &printer, frmDictionary &window, QString *failure)
 {
     // Shown with the first step of the progress bar, which lets the windows repaint.
     const LongOperation busy(window.host(), MainTexts::active().printing, false, LongOperation::Show::Later);
 
+    const DictionaryModel &model = *window.model();
     const QList<int> rows = printer.printRange() == QPrinter::Selection ? window.selectedRows()
-                                                                        : PrintLayout::allRows(*window.model());
+                                                                        : PrintLayout::allRows(model);
     // A printer that makes copies itself gets the count; otherwise (a PDF file) the copies
     // follow each other in the one document, each from a new page.
     int copies = std::max(printer.copyCount(), 1);
@@ -96,21 +139,26 @@ bool printOnto(QPrinter &printer, frmDictionary &window, QString *failure)
     });
     if (!out.begin(QStringLiteral("Courier New"), PrintLayout::FontSize))
         return false;
-    const double size = PrintLayout::fittingFontSize(PrintLayout::lineLength(window.model()->columnCount()),
+    const double size = PrintLayout::fittingFontSize(PrintLayout::lineLength(model.columnCount()),
                                                      out.charactersPerLine());
     if (size != PrintLayout::FontSize)
         out.setPointSize(size);
-    const QList<PrintLayout::Page> pages =
-        PrintLayout::pages(PrintLayout::blocks(*window.model(), rows, out.charactersPerLine()), out.linesPerPage());
+    const int width = out.charactersPerLine();
+    const int listLines = std::max(out.linesPerPage() - PrintLayout::TitleLines - PrintLayout::FooterLines, 1);
+    const QList<PrintLayout::Page> pages = PrintLayout::pages(
+        PrintLayout::heading(model, width), PrintLayout::entryBlocks(model, rows, width), listLines);
+    const int pageCount = int(pages.size());
+    const QString title = titleLine(documentName(window), width);
+    const QString format = MainTexts::active().pageOf;
 
     int first = 0;
-    int last = int(pages.size()) - 1;
+    int last = pageCount - 1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         first = std::clamp(printer.fromPage() - 1, 0, last);
         last = std::clamp(std::max(printer.toPage(), printer.fromPage()) - 1, first, last);
     }
 
-    Progress progress(window.progressBar(), (last - first + 1) * copies);
+    Progress progress(window.host().statusProgressBar(), (last - first + 1) * copies);
     int done = 0;
     for (int copy = 0; copy < copies; ++copy) {
         for (int page = first; page <= last; ++page) {
@@ -118,21 +166,18 @@ bool printOnto(QPrinter &printer, frmDictionary &window, QString *failure)
                 out.abort();
                 return false;
             }
-            for (const PrintLayout::Line &line : pages.at(page)) {
-                out.setBold(line.bold);
-                out.printLine(line.text);
-            }
+            printPage(out, pages.at(page), title, PrintLayout::pageNumber(format, page + 1, pageCount));
             progress.step(++done);
         }
     }
     return out.end();
 }
 
-Result PrintDictionary(frmDictionary &window, QWidget *owner)
+namespace {
+
+// Prints on printer after the print dialog, telling the user when it failed.
+Result printAfterDialog(QPrinter &printer, frmDictionary &window, QWidget *owner)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    const QString path = Documents().slot(window.slot()).path;
-    printer.setDocName(path.isEmpty() ? window.windowTitle() : QFileInfo(path).completeBaseName());
     if (!PrintDialog::exec(printer, window.list()->selectionModel()->hasSelection(), owner))
         return Result::Cancelled;
     QString failure;
@@ -144,6 +189,55 @@ Result PrintDictionary(frmDictionary &window, QWidget *owner)
     MessageBox::show(message, MessageTexts::active().errorTitle, MessageBox::Icon::Stop, MessageBox::Buttons::Ok,
                      owner);
     return Result::Failed;
+}
+
+// The print button of the preview's toolbar (Qt names it by its own translated text).
+QAction *previewPrintAction(QPrintPreviewDialog &dialog)
+{
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction *action : dialog.findChildren<QAction *>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Result PrintDictionary(frmDictionary &window, QWidget *owner)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName(window));
+    return printAfterDialog(printer, window, owner);
+}
+
+Result PreviewDictionary(frmDictionary &window, QWidget *owner)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName(window));
+    QPrintPreviewDialog dialog(&printer, owner);
+    dialog.setObjectName(QStringLiteral("frmPrintPreview"));
+    dialog.setWindowTitle(Mnemonics::removed(MenuTexts::active().mnuPrintPreview));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&window](QPrinter *preview) { printOnto(*preview, window); });
+    Result result = Result::Cancelled;
+    if (QAction *print = previewPrintAction(dialog)) {
+        // The print button prints as Print does, through the same dialog and its checks, on the
+        // paper set up in the preview.
+        QObject::disconnect(print, nullptr, &dialog, nullptr);
+        QObject::connect(print, &QAction::triggered, &dialog, [&] {
+            QPrinter target(QPrinter::HighResolution);
+            target.setDocName(printer.docName());
+            target.setPageLayout(printer.pageLayout());
+            result = printAfterDialog(target, window, &dialog);
+            if (result == Result::Printed)
+                dialog.accept();
+        });
+    }
+    // Big enough to read a page at its width, within the screen.
+    dialog.resize(owner ? owner->size() * 9 / 10 : QSize(900, 700));
+    dialog.exec();
+    return result;
 }
 
 } // namespace DictionaryPrint

@@ -136,7 +136,7 @@ void OpenWordListFile(DocumentHost &host, const QString &path)
     if (!window)
         return;
     App().DefaultDir = path; // the file dialogs start beside it
-    window->setWindowTitle(QFileInfo(path).fileName());
+    window->setCaption(QFileInfo(path).fileName());
     window->model()->replaceAll(
         DictionaryModel::makeColumns(DictionaryTexts::active().pageHeader, dictionary->languages),
         std::move(dictionary->entries));
@@ -159,7 +159,7 @@ void ExportDictionary(frmDictionary &window)
     const QString folder = !file.isEmpty() ? QFileInfo(file).absolutePath()
                            : last.isEmpty() || QFileInfo(last).isDir() ? last
                                                                        : QFileInfo(last).absolutePath();
-    ExportWordListFile(model.headers(), model.entries(), window.windowTitle(), folder, &window);
+    ExportWordListFile(model.headers(), model.entries(), window.caption(), folder, &window);
 }
 
 void ProposeVcbBesideSource(frmDictionary &window)

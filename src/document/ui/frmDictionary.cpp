@@ -239,7 +239,7 @@ void frmDictionary::nameControls()
     m_frame->setAccessibleName(texts.fraWords);
     m_add->setAccessibleName(texts.cmdAddTip);
     m_help->setAccessibleName(texts.lblUitleg);
-    m_list->setAccessibleName(windowTitle());
+    m_list->setAccessibleName(m_caption);
     m_progress->setAccessibleName(texts.lblStatus);
 }
 
@@ -372,7 +372,7 @@ void frmDictionary::addEntry()
         m_model->insertEntry(row, cells);
     }
     selectOnly(row);
-    slot.changed = true;
+    setChanged(true);
     showEntry(row);
     if (m_model->columnCount() > 1) {
         m_boxes[1]->setFocus(Qt::OtherFocusReason);
@@ -412,9 +412,8 @@ void frmDictionary::changeInBulk(const std::function<std::optional<UndoRecord>(D
     m_list->hide();
     if (std::optional<UndoRecord> undo = change(*m_model)) {
         refillBoxes();
-        DocumentSlot &slot = Documents().slot(m_slot);
-        slot.changed = true;
-        slot.undo = std::move(*undo);
+        setChanged(true);
+        Documents().slot(m_slot).undo = std::move(*undo);
     }
     if (relayout)
         Divide();
@@ -432,6 +431,17 @@ bool frmDictionary::isChanged() const
 void frmDictionary::setChanged(bool changed)
 {
     Documents().slot(m_slot).changed = changed;
+    setWindowModified(changed);
+}
+
+void frmDictionary::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    // "[*]" stands for the mark of unsaved changes; one that is part of the caption is doubled
+    // so it shows as written.
+    QString title = caption;
+    title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(title + QLatin1String(" [*]"));
 }
 
 void frmDictionary::setUndoRecord(UndoRecord record)
@@ -463,7 +473,7 @@ void frmDictionary::writeThrough(int box, const QString &text)
         return;
     m_model->setCell(row, box, text);
     if (m_trackChanges)
-        Documents().slot(m_slot).changed = true;
+        setChanged(true);
 }
 
 void frmDictionary::startFirstEntry()
@@ -657,7 +667,7 @@ void frmDictionary::closeEvent(QCloseEvent *event)
 {
     DocumentSlot &slot = Documents().slot(m_slot);
     if (slot.changed) {
-        const QString question = MessageTexts::active().saveChanges + QLatin1Char(' ') + windowTitle()
+        const QString question = MessageTexts::active().saveChanges + QLatin1Char(' ') + m_caption
                                  + QLatin1Char('?');
         switch (MessageBox::show(question, MessageTexts::active().saveTitle, MessageBox::Icon::Question,
                                  MessageBox::Buttons::YesNoCancel)) {
@@ -681,7 +691,7 @@ void frmDictionary::closeEvent(QCloseEvent *event)
         }
     }
     saveGeometryToSettings();
-    slot.changed = false;
+    setChanged(false);
     slot.undo = Undo::None{};
     event->accept();
     QMdiSubWindow::closeEvent(event);

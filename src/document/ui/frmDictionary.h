@@ -41,6 +41,11 @@ public:
     QProgressBar *progressBar() const { return m_progress; }
     QLabel *statusLabel() const { return m_status; }
 
+    // The caption: the dictionary's file path, or the name of a dictionary without a file. The
+    // window's title adds the desktop's mark of unsaved changes to it.
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
     void Divide();
     void SetActivation();
     void SetAPL() override;
@@ -59,6 +64,7 @@ public:
                       bool relayout = false);
     // Whether the dictionary has changes that are not saved; the save question asks for them.
     bool isChanged() const;
+    // Sets the changed flag; the title marks a dictionary with unsaved changes.
     void setChanged(bool changed);
     void setUndoRecord(UndoRecord record);
     // The entry the boxes show and edit (-1: none). Each window keeps its own, so typing in one
@@ -105,6 +111,7 @@ private:
 
     DocumentHost &m_host;
     int m_slot;
+    QString m_caption;
     bool m_trackChanges = false;
     int m_currentEntry = -1;
     KeptFocus m_busyFocus;

@@ -9,6 +9,7 @@
 #include "document/ui/KeptFocus.h"
 #include "document/ui/LanguageCommands.h"
 #include "document/ui/WordListFiles.h"
+#include "texts/Mnemonics.h"
 #include "texts/TextTables.h"
 #include "platform/Settings.h"
 #include "platform/WindowPlacement.h"
@@ -31,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStyle>
 #include <QStatusBar>
@@ -411,6 +413,14 @@ void frmMain::createStatusBar()
         bar->addWidget(panel);
         m_panels[i] = panel;
     }
+    // Progress of a command that leaves the dictionary window as it is, after its status word.
+    m_progress = new QProgressBar(bar);
+    m_progress->setObjectName(QStringLiteral("pbStatusBar"));
+    m_progress->setTextVisible(false);
+    m_progress->setFixedWidth(Twips::toPixels(2000));
+    m_progress->setMaximumHeight(m_panels[1]->sizeHint().height() + 4);
+    m_progress->hide();
+    bar->insertWidget(2, m_progress);
 }
 
 void frmMain::routeCommands()
@@ -847,7 +857,9 @@ void frmMain::rebuildWindowMenu()
     int number = 0;
     for (QMdiSubWindow *sub : windows) {
         ++number;
-        QAction *entry = window->addAction(QStringLiteral("&%1 %2").arg(number).arg(sub->windowTitle()));
+        auto *dictionary = qobject_cast<frmDictionary *>(sub);
+        const QString title = dictionary ? dictionary->caption() : sub->windowTitle();
+        QAction *entry = window->addAction(QStringLiteral("&%1 %2").arg(number).arg(Mnemonics::escaped(title)));
         entry->setCheckable(true);
         entry->setChecked(sub == m_mdi->activeSubWindow());
         connect(entry, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });

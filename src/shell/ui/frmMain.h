@@ -14,6 +14,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QProgressBar;
 class QToolBar;
 class frmDictionary;
 
@@ -64,6 +65,7 @@ public:
     void EnableDocumentCommands(bool enabled) override;
     void EnableMainWindow(bool enabled) override;
     void setPanelText(int panel, const QString &text) override;
+    QProgressBar *statusProgressBar() const override { return m_progress; }
     QString chooseFile(FileChoice choice, const QString &filter) override;
     void setDialogFileName(const QString &fileName) override { m_dialogFileName = fileName; }
     void addDictionaryWindow(frmDictionary *window) override;
@@ -134,6 +136,8 @@ private:
     QAction *m_recentSeparator = nullptr;
     QToolBar *m_toolbars[2] = {nullptr, nullptr};
     QLabel *m_panels[3] = {nullptr, nullptr, nullptr};
+    QLabel *m_wordCount = nullptr;
+    QProgressBar *m_progress = nullptr;
     QList<QAction *> m_windowListActions;
     QList<PlugIn> m_plugIns;
     QString m_dialogFileName;
