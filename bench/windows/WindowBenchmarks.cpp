@@ -239,7 +239,7 @@ void BM_OpenThroughTheDialog(benchmark::State &state)
         state.SetIterationTime(clock.isValid() ? double(clock.nsecsElapsed()) / 1e9 : 0);
         opened += paints.count;
         frmDictionary *window = MainWindow()->activeDictionary();
-        if (!clock.isValid() || !window || window->windowTitle() != second) {
+        if (!clock.isValid() || !window || window->caption() != second) {
             state.SkipWithError("the dialog did not open the file");
             break;
         }

@@ -62,7 +62,7 @@ private Q_SLOTS:
     {
         Program::start();
         frmDictionary *window = Program::activeDictionary();
-        QCOMPARE(window->windowTitle(), QStringLiteral("Dictionary1"));
+        QCOMPARE(window->caption(), QStringLiteral("Dictionary1"));
         QCOMPARE(window->model()->headers(),
                  QStringList({QStringLiteral("Page"), QStringLiteral("Language1"), QStringLiteral("Language2")}));
         QCOMPARE(window->model()->tag(0), QStringLiteral("Page"));

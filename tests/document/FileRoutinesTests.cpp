@@ -68,7 +68,7 @@ private Q_SLOTS:
         frmDictionary *window = Program::activeDictionary();
         QVERIFY(window);
         QCOMPARE(main->dictionaries().size(), 1); // no new dictionary besides it
-        QCOMPARE(window->windowTitle(), path);
+        QCOMPARE(window->caption(), path);
         QCOMPARE(window->model()->headers(),
                  QStringList({QStringLiteral("Page"), QStringLiteral("English"), QStringLiteral("Dutch")}));
         QCOMPARE(window->model()->entryCount(), 2);
@@ -149,7 +149,7 @@ private Q_SLOTS:
         if (windows == 1) {
             // The window stays with what was read, but without a file.
             frmDictionary *window = Program::activeDictionary();
-            QCOMPARE(window->windowTitle(), path);
+            QCOMPARE(window->caption(), path);
             QCOMPARE(window->model()->headers().mid(1), languages);
             QVERIFY(Documents().active().path.isEmpty());
             QVERIFY(window->list()->isVisible());

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -185,6 +186,58 @@ private Q_SLOTS:
         QCOMPARE(MessageBox::shown().size(), 2);
     }
 
+    // Each window keeps its own search position: F3 in a second, smaller dictionary finds its
+    // first matches instead of starting past its end, and going back goes on where that window
+    // stopped. A new text starts at the window's current entry.
+    void eachWindowSearchesFromItsOwnPosition()
+    {
+        frmDictionary *first = openFile(findFile());
+        App().PendingPath = Program::writeFile(u"small.vcb"_s, vcbFile("x", {{"1", "bus", "bus"},
+                                                                             {"2", "cat", "kat"},
+                                                                             {"3", "Muse", "muze"}}));
+        OpenDictionary(*MainWindow());
+        frmDictionary *second = Program::activeDictionary();
+        QVERIFY(second && second != first);
+        frmMain *main = MainWindow();
+        const auto activate = [main](frmDictionary *window) {
+            main->mdiArea()->setActiveSubWindow(window);
+            QCOMPARE(main->activeDictionary(), window);
+        };
+        activate(first);
+        Program::trigger(u"mnuFind"_s);
+        auto *dialog = main->findChild<frmSearch *>();
+        QTest::keyClicks(dialog->searchBox(), u"us"_s);
+        Program::trigger(u"mnuFindNext"_s);
+        QCOMPARE(first->currentEntry(), 1);
+        Program::trigger(u"mnuFindNext"_s);
+        QCOMPARE(first->currentEntry(), 4);
+
+        activate(second);
+        Program::trigger(u"mnuFindNext"_s);
+        QCOMPARE(second->currentEntry(), 0);
+        QVERIFY(MessageBox::shown().isEmpty());
+        Program::trigger(u"mnuFindNext"_s);
+        QCOMPARE(second->currentEntry(), 2);
+
+        activate(first);
+        Program::trigger(u"mnuFindNext"_s);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().last().text, u"No (more) matches found"_s);
+        QCOMPARE(first->currentEntry(), 4);
+
+        // A new text: the search starts at the current entry, which counts itself.
+        activate(second);
+        second->showEntry(1);
+        dialog->searchBox()->setText(u"a"_s);
+        Program::trigger(u"mnuFindNext"_s);
+        QCOMPARE(second->currentEntry(), 1);
+        Program::trigger(u"mnuFindNext"_s);
+        QCOMPARE(MessageBox::shown().size(), 2);
+        Program::trigger(u"mnuFindNext"_s);
+        QCOMPARE(second->currentEntry(), 1);
+        dialog->close();
+    }
+
     // The frame's entries and buttons reach the dialogs; F3 goes on after the dialog closed.
     void commandsOfTheFrame()
     {
@@ -196,15 +249,19 @@ private Q_SLOTS:
         QTest::keyClicks(dialog->searchBox(), u"us"_s);
         dialog->findChild<QPushButton *>(u"cmdCancel"_s)->click();
         QVERIFY(!dialog->isVisible());
-        QAction *next = main->findChild<QAction *>(u"actFindNext"_s);
+        // F3 is the Edit menu's "Find next".
+        QAction *next = Program::action(u"mnuFindNext"_s);
+        QVERIFY(Program::menu(u"mnuEdit"_s)->actions().contains(next));
+        QCOMPARE(next->text(), u"Find &next"_s);
         QCOMPARE(next->shortcut(), QKeySequence(Qt::Key_F3));
         next->trigger();
         QCOMPARE(window->currentEntry(), 1);
         next->trigger();
         QCOMPARE(window->currentEntry(), 4);
-        main->button(ToolbarButton::Find)->trigger(); // the find button opens it again, from the top
+        // The find button opens it again: the next search starts at the current entry.
+        main->button(ToolbarButton::Find)->trigger();
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->search().position(), 0);
+        QCOMPARE(dialog->searchPosition(window), -1);
 
         QTemporaryDir dir;
         PrintDialog::queueAnswer({true, dir.filePath(u"button.pdf"_s)});

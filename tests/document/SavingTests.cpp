@@ -234,7 +234,7 @@ private Q_SLOTS:
         QCOMPARE(MessageBox::shown().first().text,
                  u"%1 already exists.\r\nDo you want to replace it?"_s.arg(QFileInfo(saved).fileName()));
         QVERIFY(Program::readFile(pathIn(saved)).contains("New Word"));
-        QCOMPARE(window->windowTitle(), pathIn(saved));
+        QCOMPARE(window->caption(), pathIn(saved));
         QVERIFY(!window->isChanged());
         if (typed != saved)
             QVERIFY(!QFileInfo::exists(pathIn(typed)));

@@ -167,7 +167,7 @@ private Q_SLOTS:
 
         frmDictionary *window = Program::activeDictionary();
         QVERIFY(window);
-        QCOMPARE(window->windowTitle(), name);
+        QCOMPARE(window->caption(), name);
         QCOMPARE(window->model()->headers(), headers);
         QCOMPARE(window->model()->entries(), entries);
         QVERIFY(window->isChanged());

@@ -131,7 +131,7 @@ private Q_SLOTS:
 
         // A new dictionary from the start-up dialog.
         QCOMPARE(main->dictionaries().size(), 1);
-        QCOMPARE(main->dictionaries().first()->windowTitle(), QStringLiteral("Dictionary1"));
+        QCOMPARE(main->dictionaries().first()->caption(), QStringLiteral("Dictionary1"));
         QVERIFY(main->dictionaries().first()->isMaximized());
         QVERIFY(Program::action(QStringLiteral("mnuEdit"))->isVisible());
     }

@@ -17,6 +17,9 @@
 #include "shell/ui/frmMain.h"
 
 #include <QMdiArea>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QContextMenuEvent>
 #include <QScreen>
 #include <QMenu>
 #include <QTableView>
@@ -163,6 +166,68 @@ private Q_SLOTS:
         setInterfaceLanguage(0);
         main->SetAPL();
         QCOMPARE(Program::action(QStringLiteral("mnuArrangeIcons"))->text(), QStringLiteral("&Arrange"));
+    }
+
+    // The usual keys beside the menu table's, pressed in a word box of the real window: Ctrl+A
+    // selects the box's text only, Ctrl+Shift+S is Save As, F3 is Edit > Find next, the menu
+    // key offers the column commands, Ctrl+W closes the dictionary window and Ctrl+Q the
+    // program.
+    void usualShortcutsInAWordBox()
+    {
+        frmMain *main = Program::start();
+        main->show();
+        QApplication::setActiveWindow(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        frmDictionary *window = Program::activeDictionary();
+        window->addEntry();
+        window->addEntry();
+        WordBox *box = window->wordBox(1);
+        box->setFocus();
+        box->setText(u"huis"_s);
+        box->deselect();
+        QCOMPARE(window->selectedRows(), QList<int>{1});
+
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->selectedText(), u"huis"_s);
+        QCOMPARE(window->selectedRows(), QList<int>{1});
+
+        QCOMPARE(Program::action(u"mnuSaveDictionaryAs"_s)->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::Key_F12), QKeySequence(u"Ctrl+Shift+S"_s)}));
+        FileDialog::queueFileName(QString()); // cancelled
+        QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(FileDialog::requests().size(), 1);
+        QCOMPARE(FileDialog::requests().first().kind, FileDialog::Kind::Save);
+
+        QSignalSpy next(Program::action(u"mnuFindNext"_s), &QAction::triggered);
+        QVERIFY(Program::menu(u"mnuEdit"_s)->actions().contains(Program::action(u"mnuFindNext"_s)));
+        QTest::keyClick(box, Qt::Key_F3);
+        QCOMPARE(next.size(), 1);
+
+        QStringList offered;
+        QTimer::singleShot(0, [&offered] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                for (QAction *action : popup->actions())
+                    offered << action->objectName();
+                popup->close();
+            }
+        });
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box->rect().center(), box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &menuKey);
+        QVERIFY2(offered.contains(u"mnuRenameLanguage"_s) && offered.contains(u"mnuSortAZ"_s),
+                 qPrintable(offered.join(u' ')));
+
+        window->setChanged(false);
+        QApplication::setActiveWindow(main); // the pop-up took it
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_W, Qt::ControlModifier);
+        QApplication::processEvents();
+        QVERIFY(main->dictionaries().isEmpty());
+        QVERIFY(MessageBox::shown().isEmpty());
+
+        QCOMPARE(Program::action(u"mnuExit"_s)->shortcut(), QKeySequence(u"Ctrl+Q"_s));
+        QTest::keyClick(main, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!main->isVisible());
     }
 
     void exitWithMaximisedWindowKeepsTheNormalGeometry()
@@ -360,7 +425,7 @@ private Q_SLOTS:
         QApplication::processEvents();
         Program::trigger(QStringLiteral("mnuNewDictionary"));
         QCOMPARE(Program::activeDictionary()->slot(), 1);
-        QCOMPARE(Program::activeDictionary()->windowTitle(), QStringLiteral("Dictionary6"));
+        QCOMPARE(Program::activeDictionary()->caption(), QStringLiteral("Dictionary6"));
     }
 
     void activatingAWindowMakesItsSlotActive()

@@ -137,7 +137,7 @@ private Q_SLOTS:
         frmMain *main = MainWindow();
         QCOMPARE(main->dictionaries().size(), opened.isEmpty() ? 0 : 1);
         if (!opened.isEmpty())
-            QVERIFY(main->dictionaries().first()->windowTitle().endsWith(opened));
+            QVERIFY(main->dictionaries().first()->caption().endsWith(opened));
         QCOMPARE(Settings::ShowSF.isStored() ? Settings::ShowSF.text() : QString(), storedShowSF);
         QCOMPARE(App().mode, mode);
         QVERIFY(MessageBox::shown().isEmpty());
@@ -193,7 +193,7 @@ private Q_SLOTS:
         DiscardMainWindow();
         QVERIFY(Main({}));
         QCOMPARE(MainWindow()->dictionaries().size(), 1);
-        QCOMPARE(MainWindow()->dictionaries().first()->windowTitle(), u"Dictionary1"_s);
+        QCOMPARE(MainWindow()->dictionaries().first()->caption(), u"Dictionary1"_s);
     }
 
     void recentFilesMenu()
@@ -216,7 +216,7 @@ private Q_SLOTS:
 
         // Opening entry 3 puts it first.
         Program::trigger(u"mnuRecentFiles_2"_s);
-        QCOMPARE(Program::activeDictionary()->windowTitle(), b);
+        QCOMPARE(Program::activeDictionary()->caption(), b);
         QCOMPARE(captions(main).value(0), u"&1. %1/.../b.vcb"_s.arg(top));
         QCOMPARE(captions(main).size(), 3);
 
@@ -243,7 +243,7 @@ private Q_SLOTS:
         frmMain *main = Program::start({a});
         FileDialog::queueFileName(b);
         Program::trigger(u"mnuOpenDictionary"_s);
-        QCOMPARE(Program::activeDictionary()->windowTitle(), b);
+        QCOMPARE(Program::activeDictionary()->caption(), b);
         const QStringList both = captions(main);
         QCOMPARE(both.size(), 2);
         QVERIFY(both.first().endsWith(u"b.vcb"_s));

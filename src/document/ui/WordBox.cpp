@@ -28,7 +28,6 @@ bool WordBox::event(QEvent *event)
             case Qt::Key_X:
             case Qt::Key_C:
             case Qt::Key_V:
-            case Qt::Key_A:
                 // Not overridden: the window's shortcut runs the command.
                 event->ignore();
                 return true;

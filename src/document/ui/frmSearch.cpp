@@ -71,9 +71,20 @@ void frmSearch::SetAPL()
                  std::max(px(1320) - px(300), cancelTop + buttonHeight + px(180)));
 }
 
+int frmSearch::searchPosition(const frmDictionary *window) const
+{
+    return m_positions.value(window, -1);
+}
+
+void frmSearch::startAtCurrentEntries()
+{
+    m_positions.clear();
+}
+
 void frmSearch::showDialog()
 {
-    m_search.setText(m_text->text());
+    m_searchText = m_text->text();
+    startAtCurrentEntries();
     m_text->selectAll();
     if (!isVisible() && parentWidget()) {
         const QRect owner = parentWidget()->frameGeometry();
@@ -87,13 +98,14 @@ void frmSearch::showDialog()
 
 void frmSearch::textChanged(const QString &text)
 {
-    m_search.setText(text);
+    m_searchText = text;
+    startAtCurrentEntries();
     m_ok->setEnabled(!text.isEmpty());
 }
 
 void frmSearch::findNext()
 {
-    if (m_search.text().isEmpty())
+    if (m_searchText.isEmpty())
         return;
     frmDictionary *window = m_activeWindow ? m_activeWindow() : nullptr;
     if (!window)
@@ -103,7 +115,19 @@ void frmSearch::findNext()
     window->host().setPanelText(2, MainTexts::active().searching);
     m_text->setEnabled(false);
     m_ok->setEnabled(false);
-    const int found = m_search.next(*window->model());
+    if (!m_watched.contains(window)) {
+        // A closed window's position goes with it, so a new window at the same address
+        // starts afresh.
+        m_watched.insert(window);
+        connect(window, &QObject::destroyed, this, [this, window] {
+            m_positions.remove(window);
+            m_watched.remove(window);
+        });
+    }
+    const int after = m_positions.contains(window) ? m_positions.value(window) : std::max(window->currentEntry(), 0);
+    const int found = FindText::nextMatch(*window->model(), after, m_searchText);
+    // After the last match the next search starts from the top again.
+    m_positions.insert(window, found);
     m_text->setEnabled(true);
     m_ok->setEnabled(true);
     window->host().setPanelText(2, QString());

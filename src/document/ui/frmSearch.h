@@ -4,6 +4,8 @@
 #include "texts/LanguageAware.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QSet>
 
 #include <functional>
 
@@ -14,8 +16,9 @@ class frmDictionary;
 
 // The find dialog: stays open beside its owner (the main window) and, on every click of
 // "Next word", searches the dictionary window that is active at that moment, from the entry
-// after the last match onwards. The search position survives switching dictionaries; a new
-// search text starts again at the top.
+// after that window's last match onwards. Each window keeps its own search position, so F3 in
+// another dictionary neither skips its first entries nor stops past its end; a new search text
+// (or the dialog opened again) starts each window's search at its current entry.
 class frmSearch : public QDialog, public LanguageAware
 {
     Q_OBJECT
@@ -34,14 +37,22 @@ public:
     void findNext();
 
     QLineEdit *searchBox() const { return m_text; }
-    const FindText::Search &search() const { return m_search; }
+    const QString &searchText() const { return m_searchText; }
+    // Where the next search in window starts: the list position after which it looks (0: from
+    // the top), or -1 when it starts at the window's current entry.
+    int searchPosition(const frmDictionary *window) const;
 
 private:
     void textChanged(const QString &text);
+    void startAtCurrentEntries();
     void showFound(frmDictionary &window, int row);
 
     ActiveWindow m_activeWindow;
-    FindText::Search m_search;
+    QString m_searchText;
+    // Per window, the position its last search stopped at; a window without one starts at its
+    // current entry.
+    QHash<const frmDictionary *, int> m_positions;
+    QSet<const frmDictionary *> m_watched;
     QLabel *m_label = nullptr;
     QLineEdit *m_text = nullptr;
     QPushButton *m_ok = nullptr;

@@ -55,20 +55,12 @@ void connectTo(frmMain &main)
     main.onTriggered(ToolbarButton::Find, [frame] { showFind(*frame); });
     main.onTriggered(MenuEntry::Print, [frame] { print(*frame); });
     main.onTriggered(ToolbarButton::Print, [frame] { print(*frame); });
+    main.onTriggered(MenuEntry::PrintPreview, [frame] {
+        if (frmDictionary *window = frame->activeDictionary())
+            DictionaryPrint::PreviewDictionary(*window, frame);
+    });
     main.onTriggered(MenuEntry::Properties, [frame] { showProperties(*frame); });
-
-    // F3 repeats the search, from the frame and from the find dialog alike; it is there
-    // exactly when Find is.
-    auto *next = new QAction(frame);
-    next->setObjectName(QStringLiteral("actFindNext"));
-    next->setShortcut(QKeySequence(Qt::Key_F3));
-    next->setShortcutContext(Qt::ApplicationShortcut);
-    frame->addAction(next);
-    QObject::connect(next, &QAction::triggered, frame, [frame] { findNext(*frame); });
-    if (QAction *find = main.action(MenuEntry::Find)) {
-        next->setEnabled(find->isEnabled());
-        QObject::connect(find, &QAction::changed, next, [find, next] { next->setEnabled(find->isEnabled()); });
-    }
+    main.onTriggered(MenuEntry::FindNext, [frame] { findNext(*frame); });
 }
 
 } // namespace FindPrintCommands

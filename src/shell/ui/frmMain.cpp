@@ -86,6 +86,7 @@ const EntryInfo kEntries[] = {
     {MenuEntry::ImportDictionary, "mnuImportDictionary", &MenuTextsRecord::mnuImportDictionary},
     {MenuEntry::ExportDictionary, "mnuExportDictionary", &MenuTextsRecord::mnuExportDictionary},
     {MenuEntry::Print, "mnuPrint", &MenuTextsRecord::mnuPrint},
+    {MenuEntry::PrintPreview, "mnuPrintPreview", &MenuTextsRecord::mnuPrintPreview},
     {MenuEntry::Properties, "mnuProperties", &MenuTextsRecord::mnuProperties},
     {MenuEntry::Exit, "mnuExit", &MenuTextsRecord::mnuExit},
     {MenuEntry::Undo, "mnuUndo", &MenuTextsRecord::mnuUndo},
@@ -96,6 +97,7 @@ const EntryInfo kEntries[] = {
     {MenuEntry::Delete, "mnuDelete", &MenuTextsRecord::mnuDelete},
     {MenuEntry::SelectAll, "mnuSelectAll", &MenuTextsRecord::mnuSelectAll},
     {MenuEntry::Find, "mnuFind", &MenuTextsRecord::mnuFind},
+    {MenuEntry::FindNext, "mnuFindNext", &MenuTextsRecord::mnuFindNext},
     {MenuEntry::Toolbars, "mnuToolbars", &MenuTextsRecord::mnuToolbars},
     {MenuEntry::Options, "mnuOptions", &MenuTextsRecord::mnuOptions},
     {MenuEntry::AddLanguageMenu, "mnuAddLanguageMenu", &MenuTextsRecord::mnuAddLanguageMenu},
@@ -150,7 +152,8 @@ constexpr int kButtonPositions[2] = {12, 14};
 // The commands that need an open dictionary: enabled, and their menus shown, while one is open.
 const MenuEntry kDocumentEntries[] = {
     MenuEntry::SaveDictionary, MenuEntry::SaveDictionaryAs, MenuEntry::CloseDictionary, MenuEntry::DeleteDictionary,
-    MenuEntry::ImportDictionary, MenuEntry::ExportDictionary, MenuEntry::Print, MenuEntry::Properties,
+    MenuEntry::ImportDictionary, MenuEntry::ExportDictionary, MenuEntry::Print, MenuEntry::PrintPreview,
+    MenuEntry::Properties,
 };
 const Menu kDocumentMenus[] = {Menu::Edit, Menu::Dictionary, Menu::Window};
 const ToolbarButton kDocumentButtons[] = {
@@ -169,6 +172,7 @@ struct EditStateTarget {
 const EditStateTarget kEditStateTargets[] = {
     {&EditCommandStates::test, MenuEntry::Test, ToolbarButton::Test},
     {&EditCommandStates::find, MenuEntry::Find, ToolbarButton::Find},
+    {&EditCommandStates::find, MenuEntry::FindNext, std::nullopt},
     {&EditCommandStates::selectAll, MenuEntry::SelectAll, std::nullopt},
     {&EditCommandStates::undo, MenuEntry::Undo, std::nullopt},
     {&EditCommandStates::undoButton, std::nullopt, ToolbarButton::Undo},
@@ -245,12 +249,13 @@ QMenu *frmMain::addMenu(Menu which, bool inMenuBar)
     return m;
 }
 
-QAction *frmMain::addEntry(QMenu *menu, MenuEntry which, const QKeySequence &shortcut)
+QAction *frmMain::addEntry(QMenu *menu, MenuEntry which, const QList<QKeySequence> &shortcuts)
 {
     auto *entry = new QAction(this);
     entry->setObjectName(name(kEntries[at(which)].name));
-    if (!shortcut.isEmpty()) {
-        entry->setShortcut(shortcut);
+    if (!shortcuts.isEmpty()) {
+        // The first is the one the menu shows.
+        entry->setShortcuts(shortcuts);
         // Entry boxes leave these keys to the window (see WordBox), so the commands get them.
         entry->setShortcutContext(Qt::WindowShortcut);
     }
@@ -263,19 +268,21 @@ QAction *frmMain::addEntry(QMenu *menu, MenuEntry which, const QKeySequence &sho
 void frmMain::createMenus()
 {
     QMenu *file = addMenu(Menu::File, true);
-    addEntry(file, MenuEntry::NewDictionary, QKeySequence(Qt::CTRL | Qt::Key_N));
-    addEntry(file, MenuEntry::OpenDictionary, QKeySequence(Qt::CTRL | Qt::Key_O));
+    addEntry(file, MenuEntry::NewDictionary, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    addEntry(file, MenuEntry::OpenDictionary, {QKeySequence(Qt::CTRL | Qt::Key_O)});
     file->addSeparator();
-    addEntry(file, MenuEntry::CloseDictionary);
+    addEntry(file, MenuEntry::CloseDictionary, {QKeySequence(Qt::CTRL | Qt::Key_W)});
     addEntry(file, MenuEntry::DeleteDictionary);
     file->addSeparator();
-    addEntry(file, MenuEntry::SaveDictionary, QKeySequence(Qt::CTRL | Qt::Key_S));
-    addEntry(file, MenuEntry::SaveDictionaryAs, QKeySequence(Qt::Key_F12));
+    addEntry(file, MenuEntry::SaveDictionary, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    addEntry(file, MenuEntry::SaveDictionaryAs,
+             {QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     file->addSeparator();
     addEntry(file, MenuEntry::ImportDictionary);
     addEntry(file, MenuEntry::ExportDictionary);
     file->addSeparator();
-    addEntry(file, MenuEntry::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    addEntry(file, MenuEntry::Print, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    addEntry(file, MenuEntry::PrintPreview);
     file->addSeparator();
     addEntry(file, MenuEntry::Properties);
     m_recentSeparator = file->addSeparator();
@@ -289,20 +296,22 @@ void frmMain::createMenus()
         m_recentEntries[i] = entry;
     }
     file->addSeparator();
-    addEntry(file, MenuEntry::Exit);
+    addEntry(file, MenuEntry::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     QMenu *edit = addMenu(Menu::Edit, true);
-    addEntry(edit, MenuEntry::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    addEntry(edit, MenuEntry::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     edit->addSeparator();
-    addEntry(edit, MenuEntry::Cut, QKeySequence(Qt::CTRL | Qt::Key_X));
-    addEntry(edit, MenuEntry::Copy, QKeySequence(Qt::CTRL | Qt::Key_C));
+    addEntry(edit, MenuEntry::Cut, {QKeySequence(Qt::CTRL | Qt::Key_X)});
+    addEntry(edit, MenuEntry::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)});
     addEntry(edit, MenuEntry::CopySpecial);
-    addEntry(edit, MenuEntry::Paste, QKeySequence(Qt::CTRL | Qt::Key_V));
+    addEntry(edit, MenuEntry::Paste, {QKeySequence(Qt::CTRL | Qt::Key_V)});
     edit->addSeparator();
-    addEntry(edit, MenuEntry::Delete, QKeySequence(Qt::Key_Delete));
-    addEntry(edit, MenuEntry::SelectAll, QKeySequence(Qt::CTRL | Qt::Key_A));
+    addEntry(edit, MenuEntry::Delete, {QKeySequence(Qt::Key_Delete)});
+    addEntry(edit, MenuEntry::SelectAll, {QKeySequence(Qt::CTRL | Qt::Key_A)});
     edit->addSeparator();
-    addEntry(edit, MenuEntry::Find, QKeySequence(Qt::CTRL | Qt::Key_F));
+    addEntry(edit, MenuEntry::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)});
+    // F3 repeats the search from the frame and from the find dialog alike.
+    addEntry(edit, MenuEntry::FindNext, {QKeySequence(Qt::Key_F3)})->setShortcutContext(Qt::ApplicationShortcut);
 
     QMenu *view = addMenu(Menu::View, true);
     addEntry(view, MenuEntry::Toolbars);
@@ -312,7 +321,7 @@ void frmMain::createMenus()
     QMenu *dictionary = addMenu(Menu::Dictionary, true);
     addEntry(dictionary, MenuEntry::AddLanguageMenu);
     dictionary->addSeparator();
-    addEntry(dictionary, MenuEntry::Test, QKeySequence(Qt::CTRL | Qt::Key_T));
+    addEntry(dictionary, MenuEntry::Test, {QKeySequence(Qt::CTRL | Qt::Key_T)});
 
     QMenu *plugIns = addMenu(Menu::PlugIns, true);
     plugIns->setTitle(QStringLiteral("&Plug-Ins"));
@@ -324,7 +333,7 @@ void frmMain::createMenus()
     addEntry(window, MenuEntry::ArrangeIcons);
 
     QMenu *help = addMenu(Menu::Help, true);
-    addEntry(help, MenuEntry::HelpTopics, QKeySequence(Qt::Key_F1));
+    addEntry(help, MenuEntry::HelpTopics, {QKeySequence(Qt::Key_F1)});
     addEntry(help, MenuEntry::Tour);
     addEntry(help, MenuEntry::Tips);
     help->addSeparator();
@@ -699,6 +708,16 @@ QString frmMain::chooseFile(FileChoice choice, const QString &filter)
 void frmMain::addDictionaryWindow(frmDictionary *window)
 {
     m_mdi->addSubWindow(window);
+    // The window menu's own Close also answers Ctrl+W; the frame's Close command has that key,
+    // and two holders of one key would leave it to neither.
+    if (QMenu *system = window->systemMenu()) {
+        const QKeySequence closeKey(Qt::CTRL | Qt::Key_W);
+        for (QAction *entry : system->actions()) {
+            QList<QKeySequence> keys = entry->shortcuts();
+            if (keys.removeAll(closeKey) > 0)
+                entry->setShortcuts(keys);
+        }
+    }
     window->showAsStored();
     m_mdi->setActiveSubWindow(window);
 }

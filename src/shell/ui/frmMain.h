@@ -24,8 +24,8 @@ enum class Menu { File, Edit, View, Dictionary, PlugIns, Window, Help, Symbols, 
 // Every command entry of the frame's menus; the objectName of each is "mnu" and the name.
 enum class MenuEntry {
     NewDictionary, OpenDictionary, CloseDictionary, DeleteDictionary, SaveDictionary, SaveDictionaryAs,
-    ImportDictionary, ExportDictionary, Print, Properties, Exit,
-    Undo, Cut, Copy, CopySpecial, Paste, Delete, SelectAll, Find,
+    ImportDictionary, ExportDictionary, Print, PrintPreview, Properties, Exit,
+    Undo, Cut, Copy, CopySpecial, Paste, Delete, SelectAll, Find, FindNext,
     Toolbars, Options,
     AddLanguageMenu, Test,
     TileHorizantally, TileVertically, Cascade, ArrangeIcons,
@@ -124,7 +124,7 @@ private:
     void routeCommands();
     frmDictionary *dictionaryForCommand() const;
     void rebuildWindowMenu();
-    QAction *addEntry(QMenu *menu, MenuEntry entry, const QKeySequence &shortcut = {});
+    QAction *addEntry(QMenu *menu, MenuEntry entry, const QList<QKeySequence> &shortcuts = {});
     QMenu *addMenu(Menu menu, bool inMenuBar);
     void writeSettingsAtExit();
 
