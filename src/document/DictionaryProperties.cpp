@@ -5,7 +5,8 @@
 #include <QFileInfo>
 
 DictionaryProperties ReadDictionaryProperties(const DictionaryModel &model, const QString &path,
-                                              const QString &lastSavedBy, const QString &notSaved)
+                                              const QString &lastSavedBy, const QString &notSaved,
+                                              const QString &gone)
 {
     DictionaryProperties properties;
     const QFileInfo file(path);
@@ -13,8 +14,8 @@ DictionaryProperties ReadDictionaryProperties(const DictionaryModel &model, cons
         properties.fileName = file.fileName();
         properties.filePath = path;
     } else {
-        properties.fileName = notSaved;
-        properties.filePath = notSaved;
+        properties.fileName = path.isEmpty() ? notSaved : gone;
+        properties.filePath = properties.fileName;
     }
     properties.wordCount = QString::number(model.entryCount());
     properties.languageCount = QString::number(model.languageCount());

@@ -16,7 +16,8 @@ struct DictionaryProperties {
 };
 
 // Gathers the properties of the dictionary held in model whose file is path (empty for a
-// dictionary without a file). When no file exists at path (never saved, or removed from disk
-// since), both file fields get notSaved.
+// dictionary without a file). A dictionary without a file gets notSaved in both file fields;
+// one whose file is no longer there (removed from disk since) gets gone.
 DictionaryProperties ReadDictionaryProperties(const DictionaryModel &model, const QString &path,
-                                              const QString &lastSavedBy, const QString &notSaved);
+                                              const QString &lastSavedBy, const QString &notSaved,
+                                              const QString &gone);

@@ -240,18 +240,18 @@ private Q_SLOTS:
         const auto model = findFixture();
 
         const DictionaryProperties saved =
-            ReadDictionaryProperties(*model, path, u"Jan de Vries"_s, u"Not saved yet"_s);
+            ReadDictionaryProperties(*model, path, u"Jan de Vries"_s, u"Not saved yet"_s, u"gone"_s);
         QCOMPARE(saved, (DictionaryProperties{u"Getallen.vcb"_s, path, u"5"_s, u"2"_s, u"Jan de Vries"_s}));
 
         const auto ten = makeModel(QStringList(10, u"L"_s), QList<QStringList>(10000, QStringList{u"1"_s}));
-        const DictionaryProperties fresh = ReadDictionaryProperties(*ten, QString(), QString(), u"Nog niet opgeslagen"_s);
+        const DictionaryProperties fresh = ReadDictionaryProperties(*ten, QString(), QString(), u"Nog niet opgeslagen"_s, u"gone"_s);
         QCOMPARE(fresh, (DictionaryProperties{u"Nog niet opgeslagen"_s, u"Nog niet opgeslagen"_s, u"10000"_s,
                                               u"10"_s, QString()}));
 
         QVERIFY(QFile::remove(path));
-        QCOMPARE(ReadDictionaryProperties(*model, path, u"x"_s, u"gone"_s).fileName, u"gone"_s);
+        QCOMPARE(ReadDictionaryProperties(*model, path, u"x"_s, u"new"_s, u"gone"_s).fileName, u"gone"_s);
         // A folder is not a dictionary file.
-        QCOMPARE(ReadDictionaryProperties(*model, dir.path(), u"x"_s, u"gone"_s).filePath, u"gone"_s);
+        QCOMPARE(ReadDictionaryProperties(*model, dir.path(), u"x"_s, u"new"_s, u"gone"_s).filePath, u"gone"_s);
     }
 };
 

@@ -524,7 +524,7 @@ private Q_SLOTS:
             Dialogs::whenModal([&values](QWidget *dialog) {
                 for (const char *name : {"txtFileName", "txtFilePath", "txtCWords", "txtCLanguages", "txtUser"}) {
                     auto *box = dialog->findChild<QLineEdit *>(QString::fromLatin1(name));
-                    values << (box && box->isReadOnly() ? box->text() : u"(missing)"_s);
+                    values << (box && box->isReadOnly() ? box->toolTip() : u"(missing)"_s);
                 }
                 QTest::keyClick(dialog, Qt::Key_Escape);
             });
@@ -535,7 +535,37 @@ private Q_SLOTS:
         Program::trigger(u"mnuSaveDictionary"_s);
         QCOMPARE(read(), (QStringList{u"Getallen.vcb"_s, path, u"5"_s, u"2"_s, u"teacher"_s}));
         QVERIFY(QFile::remove(path));
-        QCOMPARE(read().mid(0, 2), (QStringList{u"Not saved yet"_s, u"Not saved yet"_s}));
+        QCOMPARE(read().mid(0, 2), (QStringList{u"The file no longer exists"_s, u"The file no longer exists"_s}));
+        setInterfaceLanguage(1);
+        QCOMPARE(read().mid(0, 2), (QStringList{u"Het bestand bestaat niet meer"_s, u"Het bestand bestaat niet meer"_s}));
+        setInterfaceLanguage(0);
+    }
+
+    // A path longer than its box shows its start and its file name with "..." between, and
+    // whole as the tooltip and while the box has the focus (to be selected and copied).
+    void propertiesElideALongPathInTheMiddle()
+    {
+        const QString folder = u"a folder with a rather long name for the lists of the second year"_s;
+        frmDictionary *window = openFile(findFile(), folder + u'/' + folder + u"/Getallen.vcb"_s);
+        const QString path = Documents().active().path;
+        QString shown, tip, focused;
+        int room = 0, used = 0;
+        Dialogs::whenModal([&](QWidget *dialog) {
+            auto *box = dialog->findChild<QLineEdit *>(u"txtFilePath"_s);
+            shown = box->text();
+            tip = box->toolTip();
+            room = box->width();
+            used = box->fontMetrics().horizontalAdvance(shown);
+            box->setFocus();
+            focused = box->text();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        ShowDictionaryProperties(*window, MainWindow());
+        QCOMPARE(tip, path);
+        QVERIFY2(shown.contains(QChar(0x2026)) && shown.endsWith(u"Getallen.vcb"_s) && shown.startsWith(path.left(4)),
+                 qPrintable(shown));
+        QVERIFY(used <= room);
+        QCOMPARE(focused, path);
     }
 
     void propertiesOfANewDictionaryInDutch()

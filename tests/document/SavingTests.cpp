@@ -34,6 +34,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The folder a file dialog starts in for a DefaultDir naming a file.
+QString dialogFolderOf(const QString &defaultDir)
+{
+    return QFileInfo(defaultDir).absolutePath();
+}
+
 const QByteArray kSeparator = "<-WF->Next<-WF->";
 
 QByteArray exampleFile(const QByteArray &firstWord = "dog")
@@ -205,6 +211,32 @@ private Q_SLOTS:
         Program::trigger(u"mnuSaveDictionaryAs"_s);
         QVERIFY(Program::readFile(path).contains("New Word"));
         QVERIFY(!window->isChanged());
+    }
+
+    // Save As of a dictionary opened from the command line (or the file manager) starts in its
+    // file's folder under its name; DefaultDir, left where it was, still serves a new
+    // dictionary and Open.
+    void saveAsStartsAtTheDictionarysOwnFile()
+    {
+        const QString path = Program::writeFile(u"school/french/words.vcb"_s, exampleFile());
+        Settings::DefaultDir.write(pathIn(u"elsewhere.vcb"_s));
+        Program::start({path});
+        const QString before = App().DefaultDir;
+        FileDialog::queueFileName(QString()); // cancelled
+        Program::trigger(u"mnuSaveDictionaryAs"_s);
+        QCOMPARE(FileDialog::requests().size(), 1);
+        QCOMPARE(FileDialog::requests().last().initialPath, path);
+        QCOMPARE(App().DefaultDir, before);
+
+        Program::trigger(u"mnuNewDictionary"_s);
+        FileDialog::queueFileName(QString());
+        Program::trigger(u"mnuSaveDictionaryAs"_s);
+        QCOMPARE(QFileInfo(FileDialog::requests().last().initialPath).absolutePath(),
+                 QFileInfo(dialogFolderOf(before)).absoluteFilePath());
+        FileDialog::queueFileName(QString());
+        Program::trigger(u"mnuOpenDictionary"_s);
+        QCOMPARE(FileDialog::requests().last().kind, FileDialog::Kind::Open);
+        QVERIFY(!FileDialog::requests().last().initialPath.startsWith(QFileInfo(path).absolutePath()));
     }
 
     // A name typed without an extension is saved as a dictionary file, which the Open dialog

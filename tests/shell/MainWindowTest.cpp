@@ -1,3 +1,4 @@
+#include "Dialogs.h"
 #include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
@@ -5,6 +6,7 @@
 #include "document/AppState.h"
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
+#include "document/VcbFormat.h"
 #include "document/ui/frmDictionary.h"
 #include "document/ui/WordBox.h"
 #include "texts/InterfaceLanguage.h"
@@ -16,7 +18,9 @@
 #include "platform/ui/Twips.h"
 #include "shell/ui/frmMain.h"
 
+#include <QDir>
 #include <QMdiArea>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QContextMenuEvent>
@@ -228,6 +232,44 @@ private Q_SLOTS:
         QCOMPARE(Program::action(u"mnuExit"_s)->shortcut(), QKeySequence(u"Ctrl+Q"_s));
         QTest::keyClick(main, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!main->isVisible());
+    }
+
+    // What the frame shows of the active dictionary: an unsaved change in the title, the way
+    // of the desktop, and the number of its entries in the status bar, in either language.
+    void titleAndStatusBarFollowTheActiveDictionary()
+    {
+        Settings::DWindowState.write(u"2"_s);
+        const QString path = QDir(TestEnvironment::rootPath()).filePath(u"words.vcb"_s);
+        QVERIFY(writeVcbFile(path, u"x"_s, {u"Page"_s, u"A"_s, u"B"_s}, {{u"1"_s, u"a"_s, u"b"_s}}).ok);
+        frmMain *main = Program::start({path});
+        main->show();
+        frmDictionary *window = Program::activeDictionary();
+        QVERIFY(window->isMaximized());
+        const auto shown = [main] { return main->findChild<QLabel *>(u"lblWordCount"_s)->text(); };
+        QCOMPARE(shown(), u"1 word"_s);
+        QCOMPARE(main->windowTitle(), u"Wordfolio - [%1]"_s.arg(path));
+        QVERIFY(!main->isWindowModified());
+        window->wordBox(1)->setText(u"aa"_s);
+        // Shown as "Wordfolio - [.../words.vcb *]".
+        QCOMPARE(main->windowTitle(), u"Wordfolio - [%1 [*]]"_s.arg(path));
+        QVERIFY(main->isWindowModified() && window->isWindowModified());
+        QCOMPARE(window->caption(), path);
+        Program::trigger(u"mnuSaveDictionary"_s);
+        QCOMPARE(main->windowTitle(), u"Wordfolio - [%1]"_s.arg(path));
+        QVERIFY(!main->isWindowModified());
+        window->addEntry();
+        QCOMPARE(shown(), u"2 words"_s);
+        setInterfaceLanguage(1);
+        main->SetAPL();
+        QCOMPARE(shown(), u"2 woorden"_s);
+        setInterfaceLanguage(0);
+        main->SetAPL();
+        window->model()->replaceAll(window->model()->columns(), QList<QStringList>(10000, QStringList{u"1"_s, u"x"_s, u"y"_s}));
+        QCOMPARE(shown(), u"10 000 words"_s);
+        Program::trigger(u"mnuNewDictionary"_s);
+        QCOMPARE(shown(), u"0 words"_s);
+        main->mdiArea()->setActiveSubWindow(window);
+        QCOMPARE(shown(), u"10 000 words"_s);
     }
 
     void exitWithMaximisedWindowKeepsTheNormalGeometry()

@@ -302,6 +302,11 @@ void SaveDictionaryAs(frmDictionary &window)
         return;
     Q_EMIT window.fileNameAsked();
     ProposeVcbBesideSource(window);
+    // A dictionary that has a file starts where that file is, under its name, however it was
+    // opened (the command line, the file manager); DefaultDir serves the others.
+    const QString own = Documents().slot(window.slot()).path;
+    if (!own.isEmpty())
+        window.host().setNextDialogStart(own);
     // Until a file is written or the user cancels: a refused or failed choice, once explained,
     // offers the dialog again.
     for (;;) {

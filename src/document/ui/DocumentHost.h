@@ -47,6 +47,9 @@ public:
     virtual QString chooseFile(FileChoice choice, const QString &filter) = 0;
     // The file name the next file dialog proposes, in the folder it starts in.
     virtual void setDialogFileName(const QString &fileName) = 0;
+    // The next file dialog alone starts at this path (its folder, proposing its name) instead
+    // of DefaultDir; DefaultDir stays as it is.
+    virtual void setNextDialogStart(const QString &path) = 0;
 
     // Puts a new dictionary window into the frame's client area, placed as stored, and makes it
     // the active one.

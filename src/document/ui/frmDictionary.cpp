@@ -431,17 +431,30 @@ bool frmDictionary::isChanged() const
 void frmDictionary::setChanged(bool changed)
 {
     Documents().slot(m_slot).changed = changed;
-    setWindowModified(changed);
+    showTitle();
 }
 
 void frmDictionary::setCaption(const QString &caption)
 {
     m_caption = caption;
-    // "[*]" stands for the mark of unsaved changes; one that is part of the caption is doubled
-    // so it shows as written.
-    QString title = caption;
+    showTitle();
+}
+
+void frmDictionary::showTitle()
+{
+    // Unsaved changes show the desktop's way: the title holds "[*]", which the window (and the
+    // frame, while this window is maximised) shows as " *" after the caption. A "[*]" that is
+    // part of the caption is doubled, so it shows as written.
+    QString title = m_caption;
     title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    setWindowTitle(title + QLatin1String(" [*]"));
+    const bool changed = Documents().slot(m_slot).changed;
+    if (changed) {
+        setWindowTitle(title + QLatin1String(" [*]"));
+        setWindowModified(true);
+    } else {
+        setWindowModified(false);
+        setWindowTitle(title);
+    }
 }
 
 void frmDictionary::setUndoRecord(UndoRecord record)

@@ -108,6 +108,7 @@ private:
     void listFocused();
     void boxFocused(int box);
     void saveGeometryToSettings();
+    void showTitle();
 
     DocumentHost &m_host;
     int m_slot;

@@ -6,9 +6,11 @@
 #include "texts/TextTables.h"
 #include "platform/ui/Twips.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QPalette>
 #include <QPushButton>
 
@@ -58,6 +60,7 @@ frmProperties::frmProperties(QWidget *owner)
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
         m_values[i]->setPalette(palette);
         m_labels[i]->setBuddy(m_values[i]);
+        m_values[i]->installEventFilter(this);
     }
 
     m_close = new QPushButton(this);
@@ -129,9 +132,38 @@ void frmProperties::fill(const DictionaryProperties &properties)
     m_values[LanguageCount]->setText(properties.languageCount);
     m_values[LastSaved]->setText(properties.lastSavedBy);
     for (QLineEdit *box : m_values) {
-        box->setCursorPosition(0);
+        box->setProperty("wholeText", box->text());
         box->setToolTip(box->text()); // a long path does not fit its box
+        showFitting(box);
     }
+}
+
+// A text too long for its box shows its start and its end with "..." between; the whole text
+// is its tooltip, and it comes back whole while the box has the focus, to be selected and
+// copied.
+void frmProperties::showFitting(QLineEdit *box)
+{
+    const QString whole = box->property("wholeText").toString();
+    const QMargins margins = box->textMargins();
+    const int room = box->width() - margins.left() - margins.right() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+    const QString shown = box->hasFocus() ? whole : box->fontMetrics().elidedText(whole, Qt::ElideMiddle, room);
+    box->setText(shown);
+    box->setAccessibleDescription(shown == whole ? QString() : whole);
+    box->setCursorPosition(0);
+}
+
+bool frmProperties::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        for (QLineEdit *box : m_values) {
+            if (box == watched) {
+                showFitting(box);
+                if (event->type() == QEvent::FocusIn)
+                    box->selectAll();
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ShowDictionaryProperties(frmDictionary &window, QWidget *owner)
@@ -139,6 +171,6 @@ void ShowDictionaryProperties(frmDictionary &window, QWidget *owner)
     frmProperties dialog(owner);
     const DocumentSlot &slot = Documents().slot(window.slot());
     dialog.fill(ReadDictionaryProperties(*window.model(), slot.path, slot.lastSavedBy,
-                                         PropertiesTexts::active().notSavedYet));
+                                         PropertiesTexts::active().notSavedYet, PropertiesTexts::active().fileGone));
     dialog.exec();
 }

@@ -23,7 +23,11 @@ public:
     void SetAPL() override;
     void fill(const DictionaryProperties &properties);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showFitting(QLineEdit *box);
 
     QGroupBox *m_fileFrame = nullptr;
     QGroupBox *m_dictionaryFrame = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/ui/frmMain.h"
 
 #include "document/AppState.h"
+#include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
 #include "document/ui/DictionaryFiles.h"
 #include "document/ui/DocumentCommands.h"
@@ -41,6 +42,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -218,9 +220,10 @@ frmMain::frmMain()
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *sub) {
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         if (auto *dictionary = qobject_cast<frmDictionary *>(sub))
             dictionary->SetActivation();
+        showWordCount();
     });
 
     createMenus();
@@ -430,6 +433,38 @@ void frmMain::createStatusBar()
     m_progress->setMaximumHeight(m_panels[1]->sizeHint().height() + 4);
     m_progress->hide();
     bar->insertWidget(2, m_progress);
+    m_wordCount = new QLabel(bar);
+    m_wordCount->setObjectName(QStringLiteral("lblWordCount"));
+    m_wordCount->setContentsMargins(4, 0, 4, 0);
+    bar->addPermanentWidget(m_wordCount);
+}
+
+namespace {
+
+// A count with its thousands set apart by a blank: "10 000".
+QString grouped(int number)
+{
+    QString digits = QString::number(number);
+    for (qsizetype at = digits.size() - 3; at > 0 && digits.at(at - 1).isDigit(); at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    return digits;
+}
+
+} // namespace
+
+void frmMain::showWordCount()
+{
+    m_wordCount->setText(wordCountText());
+}
+
+QString frmMain::wordCountText() const
+{
+    const frmDictionary *window = activeDictionary();
+    if (!window)
+        return {};
+    const int count = window->model()->entryCount();
+    const MainTextsRecord &texts = MainTexts::active();
+    return grouped(count) + QLatin1Char(' ') + (count == 1 ? texts.wordCountOne : texts.wordCountMany);
 }
 
 void frmMain::routeCommands()
@@ -520,6 +555,7 @@ void frmMain::SetAPL()
     }
     showUserName();
     setPanelText(3, mainTexts.helpHint);
+    showWordCount();
 }
 
 void frmMain::showUserName()
@@ -693,7 +729,8 @@ QString frmMain::chooseFile(FileChoice choice, const QString &filter)
     // rather than to whichever dictionary the frame would raise.
     const QPointer<QMdiSubWindow> active = m_mdi->activeSubWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    const QString start = dialogStart(App().DefaultDir, m_dialogFileName);
+    const QString start = m_nextDialogStart.isEmpty() ? dialogStart(App().DefaultDir, m_dialogFileName)
+                                                      : std::exchange(m_nextDialogStart, QString());
     const QString chosen = choice == FileChoice::Open ? FileDialog::getOpenFileName(this, QString(), start, filter)
                                                       : FileDialog::getSaveFileName(this, QString(), start, filter);
     if (!chosen.isEmpty())
@@ -720,6 +757,13 @@ void frmMain::addDictionaryWindow(frmDictionary *window)
     }
     window->showAsStored();
     m_mdi->setActiveSubWindow(window);
+    // The count follows every change of the entries of the window shown.
+    const auto follow = [this] { showWordCount(); };
+    DictionaryModel *model = window->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, follow);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, follow);
+    connect(model, &QAbstractItemModel::modelReset, this, follow);
+    showWordCount();
 }
 
 void frmMain::AddRecentFile(const QString &path)

@@ -68,6 +68,7 @@ public:
     QProgressBar *statusProgressBar() const override { return m_progress; }
     QString chooseFile(FileChoice choice, const QString &filter) override;
     void setDialogFileName(const QString &fileName) override { m_dialogFileName = fileName; }
+    void setNextDialogStart(const QString &path) override { m_nextDialogStart = path; }
     void addDictionaryWindow(frmDictionary *window) override;
     void AddRecentFile(const QString &path) override;
     void ShowRecentFiles() override;
@@ -99,6 +100,9 @@ public:
     QList<frmDictionary *> dictionaries() const;
 
     QString panelText(int panel) const;
+    // The number of entries of the active dictionary ("10 000 words"), at the right of the
+    // status bar; empty without a dictionary.
+    QString wordCountText() const;
     void showUserName(); // panel 1: "Wordfolio is being used by" and the user's name
 
     // Geometry and state from the settings (start-up), and the matching writes at exit.
@@ -124,6 +128,7 @@ private:
     void routeCommands();
     frmDictionary *dictionaryForCommand() const;
     void rebuildWindowMenu();
+    void showWordCount();
     QAction *addEntry(QMenu *menu, MenuEntry entry, const QList<QKeySequence> &shortcuts = {});
     QMenu *addMenu(Menu menu, bool inMenuBar);
     void writeSettingsAtExit();
@@ -141,6 +146,7 @@ private:
     QList<QAction *> m_windowListActions;
     QList<PlugIn> m_plugIns;
     QString m_dialogFileName;
+    QString m_nextDialogStart;
     int m_windowState = 2;
     KeptFocus m_focusWhileDisabled;
     // The stored place as start-up moved it onto the screen; empty when it was fine.
