@@ -28,6 +28,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -396,6 +397,46 @@ private Q_SLOTS:
                                                 u"6"_s, QString::fromLatin1(word40.mid(30)), u"1"_s}));
         QCOMPARE(listed.size(), 6 + 3 * 148 + 2);
         QCOMPARE(listed.last(), u"woord149"_s);
+    }
+
+    // File > Print Preview shows the pages Print prints, and its print button prints them
+    // through the print dialog, as Print does.
+    void printPreviewShowsWhatPrintPrints()
+    {
+        QList<QByteArrayList> entries;
+        for (int i = 0; i < 150; ++i)
+            entries.append({QByteArray::number(i), "word" + QByteArray::number(i), "woord" + QByteArray::number(i)});
+        frmDictionary *window = openFile(vcbFile("x", entries));
+        QTemporaryDir dir;
+        const QString printed = dir.filePath(u"printed.pdf"_s);
+        QCOMPARE(printInto(*window, {true, printed}), DictionaryPrint::Result::Printed);
+        const int pages = int(pageWords(printed).size());
+        QVERIFY(pages >= 3);
+
+        QCOMPARE(Program::action(u"mnuPrintPreview"_s)->text(), u"Print Pre&view"_s);
+        const QString fromPreview = dir.filePath(u"preview.pdf"_s);
+        int previewPages = 0;
+        bool closed = false;
+        Dialogs::whenModal(u"frmPrintPreview"_s, [&](QWidget *dialog) {
+            auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+            previewPages = preview ? preview->pageCount() : -1;
+            QAction *print = nullptr;
+            for (QAction *action : dialog->findChildren<QAction *>()) {
+                if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                    print = action;
+            }
+            QVERIFY(print);
+            PrintDialog::queueAnswer({true, fromPreview});
+            print->trigger();
+            closed = !dialog->isVisible();
+            if (!closed)
+                static_cast<QDialog *>(dialog)->reject();
+        });
+        Program::trigger(u"mnuPrintPreview"_s);
+        QCOMPARE(previewPages, pages);
+        QVERIFY(closed);
+        QCOMPARE(pageWords(fromPreview), pageWords(printed));
+        QVERIFY(MessageBox::shown().isEmpty());
     }
 
     // Ten languages of 30-letter words: a line of 316 characters on A4 keeps every word whole.
