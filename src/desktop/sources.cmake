@@ -11,5 +11,6 @@ set(desktop_ui
     ui/Associate.cpp ui/Associate.h
     ui/frmAssociate.cpp ui/frmAssociate.h
     ui/Help.cpp ui/Help.h
+    ui/HelpViewer.cpp ui/HelpViewer.h
     ui/Printer.cpp ui/Printer.h
 )

@@ -1,6 +1,7 @@
 # Sources of src/platform: the thin layer over the operating system, and how the settings store's
 # texts are read as the program's values.
 set(platform_core
+    DesktopHandlers.cpp DesktopHandlers.h
     Process.cpp Process.h
     Paths.cpp Paths.h
     ProgramFolder.cpp ProgramFolder.h

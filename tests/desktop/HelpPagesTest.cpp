@@ -5,15 +5,25 @@
 #include "desktop/HelpPages.h"
 #include "texts/TextTables.h"
 #include "desktop/ui/Help.h"
+#include "desktop/ui/HelpViewer.h"
+#include "texts/InterfaceLanguage.h"
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -25,6 +35,14 @@ QString readText(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+void writeText(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 } // namespace
@@ -119,22 +137,24 @@ private Q_SLOTS:
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
-    void tellsWhenNothingShowsTheHelp()
+    // When nothing opens the page, the program's own viewer shows it at the topic; only help
+    // pages that are not there at all are reported.
+    void ownViewerWhenNothingOpensThePage()
     {
-        // No viewer on the desktop.
         TestEnvironment::stageHelpPages({QStringLiteral("Help1")});
         DesktopOpener::setRecording(true, false);
         setInterfaceLanguage(1);
-        ShowHelpTopic(QStringLiteral("geluiden.htm"));
         ShowHelpTopic(QStringLiteral("overhoren.htm"));
-        QCOMPARE(MessageBox::shown().size(), 2);
-        QCOMPARE(MessageBox::shown().at(0).text, QStringLiteral("Het help programma is niet geschikt voor die van Wordfolio."));
-        QCOMPARE(MessageBox::shown().at(0).icon, MessageBox::Icon::Information);
-        QCOMPARE(MessageBox::shown().at(1).icon, MessageBox::Icon::None); // the test window's help has no icon
-        QCOMPARE(MessageBox::shown().at(0).buttons, MessageBox::Buttons::Ok);
+        HelpViewer *viewer = HelpViewer::current();
+        QVERIFY(viewer && viewer->isVisible());
+        QCOMPARE(viewer->page().fileName(), u"overhoren.htm"_s);
+        QCOMPARE(viewer->windowTitle(), u"Wordfolio Help"_s);
+        QCOMPARE(viewer->findChild<QPushButton *>(u"cmdOpenInBrowser"_s)->text(), u"Openen in &browser"_s);
+        QVERIFY(MessageBox::shown().isEmpty());
+        viewer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        // No pages in the program folder: nothing is handed to the viewer.
-        MessageBox::clearShown();
+        // No pages in the program folder: nothing is handed to a viewer.
         DesktopOpener::setRecording(true, true);
         DesktopOpener::clearRecordedUrls();
         setInterfaceLanguage(0);
@@ -142,6 +162,121 @@ private Q_SLOTS:
         QVERIFY(DesktopOpener::recordedUrls().isEmpty());
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().at(0).text, MessageTexts::record(0).helpNotCompatible);
+        QVERIFY(!HelpViewer::current());
+    }
+
+    // The desktop as it really is, asked through xdg-mime and xdg-open: with no handler for web
+    // pages, or only a terminal editor, or an opener that ends finding nothing (exit 3), the
+    // help shows in the program's own viewer; a graphical handler gets the page.
+    void desktopWithoutAndWithABrowser_data()
+    {
+        QTest::addColumn<QString>("handler"); // the desktop entry of the default for text/html
+        QTest::addColumn<bool>("failingOpener");
+        QTest::addColumn<bool>("ownViewer");
+        const QString recorder = u"[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1 %2 %u\n"_s;
+        QTest::newRow("no handler") << QString() << false << true;
+        QTest::newRow("terminal editor") << u"[Desktop Entry]\nType=Application\nName=Vim\nExec=vi %f\nTerminal=true\n"_s
+                                         << false << true;
+        QTest::newRow("program not installed") << u"[Desktop Entry]\nType=Application\nName=Gone\nExec=no-such-browser-here %u\n"_s
+                                               << false << true;
+        QTest::newRow("graphical handler") << recorder << false << false;
+        QTest::newRow("opener finds nothing") << recorder << true << true;
+    }
+
+    void desktopWithoutAndWithABrowser()
+    {
+        QFETCH(QString, handler);
+        QFETCH(bool, failingOpener);
+        QFETCH(bool, ownViewer);
+        if (QStandardPaths::findExecutable(u"xdg-open"_s).isEmpty() || QStandardPaths::findExecutable(u"xdg-mime"_s).isEmpty())
+            QSKIP("xdg-utils is not installed");
+        TestEnvironment::stageHelpPages();
+        DesktopOpener::setRecording(false);
+        const auto restore = qScopeGuard([] { DesktopOpener::setRecording(true); });
+        QTemporaryDir dir;
+        const QString recorded = dir.filePath(u"opened.txt"_s);
+        const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(QDir().mkpath(data + u"/applications"_s) && QDir().mkpath(config));
+        // The system's MIME database, so xdg-mime knows a page as text/html, without the
+        // system's applications.
+        const QString systemData = qEnvironmentVariable("XDG_DATA_DIRS").section(u':', 0, 0);
+        QVERIFY(QDir().mkpath(systemData));
+        QFile::link(u"/usr/share/mime"_s, systemData + u"/mime"_s);
+        if (!handler.isEmpty()) {
+            writeText(data + u"/applications/wordfolio-test-viewer.desktop"_s,
+                      handler.arg(QStringLiteral(WORDFOLIO_ARG_RECORDER), recorded));
+            writeText(config + u"/mimeapps.list"_s,
+                      u"[Default Applications]\ntext/html=wordfolio-test-viewer.desktop\n"_s);
+        }
+        // xdg-open opens files with the desktop's handlers only where it sees a display.
+        const QByteArray oldPath = qgetenv("PATH");
+        const auto restoreEnvironment = qScopeGuard([oldPath] {
+            qputenv("PATH", oldPath);
+            qunsetenv("DISPLAY");
+        });
+        qputenv("DISPLAY", ":wordfolio-test");
+        qunsetenv("BROWSER");
+        if (failingOpener) {
+            writeText(dir.filePath(u"bin/xdg-open"_s), u"#!/bin/sh\nexit 3\n"_s);
+            QFile::setPermissions(dir.filePath(u"bin/xdg-open"_s), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            qputenv("PATH", QFile::encodeName(dir.filePath(u"bin"_s)) + ':' + oldPath);
+        }
+
+        setInterfaceLanguage(0);
+        ShowHelpTopic(QStringLiteral("geluiden.htm"));
+        if (ownViewer) {
+            QTRY_VERIFY_WITH_TIMEOUT(HelpViewer::current() && HelpViewer::current()->isVisible(), 10000);
+            QCOMPARE(HelpViewer::current()->page().fileName(), u"geluiden.htm"_s);
+            QVERIFY(!QFile::exists(recorded));
+            HelpViewer::current()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded) && !readText(recorded).isEmpty(), 10000);
+            const QString page = QFileInfo(HelpPages::pagePath(0, u"geluiden.htm"_s)).absoluteFilePath();
+            const QString opened = readText(recorded).trimmed();
+            QVERIFY2(opened == page || opened == QUrl::fromLocalFile(page).toString(), qPrintable(opened));
+            QVERIFY(!HelpViewer::current());
+        }
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    // The viewer follows the links between the pages and goes back; "Open in browser" says so
+    // when the desktop has no browser to hand the page to.
+    void ownViewerFollowsLinksAndGoesBack()
+    {
+        TestEnvironment::stageHelpPages();
+        DesktopOpener::setRecording(true, false);
+        ShowHelpTopic();
+        HelpViewer *viewer = HelpViewer::current();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->page().fileName(), u"index.htm"_s);
+        auto *back = viewer->findChild<QPushButton *>(u"cmdBack"_s);
+        QVERIFY(!back->isEnabled());
+        Q_EMIT viewer->browser()->anchorClicked(QUrl(u"overhoren.htm"_s));
+        QCOMPARE(viewer->page().fileName(), u"overhoren.htm"_s);
+        QVERIFY(viewer->browser()->toPlainText().size() > 20);
+        QVERIFY(back->isEnabled());
+        back->click();
+        QCOMPARE(viewer->page().fileName(), u"index.htm"_s);
+
+        // Help asked for again while it is open: the same viewer at the new topic.
+        ShowHelpTopic(u"plaatjes.htm"_s);
+        QCOMPARE(HelpViewer::current(), viewer);
+        QCOMPARE(viewer->page().fileName(), u"plaatjes.htm"_s);
+
+        // The browser after all: handed over where there is one.
+        DesktopOpener::setRecording(true, true);
+        DesktopOpener::clearRecordedUrls();
+        viewer->findChild<QPushButton *>(u"cmdOpenInBrowser"_s)->click();
+        QCOMPARE(DesktopOpener::recordedUrls(), QList<QUrl>{viewer->page()});
+        QVERIFY(MessageBox::shown().isEmpty());
+        DesktopOpener::setRecording(true, false);
+        viewer->findChild<QPushButton *>(u"cmdOpenInBrowser"_s)->click();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().last().text, u"No program to show web pages was found."_s);
+        viewer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "desktop/ui/Help.h"
 
 #include "desktop/HelpPages.h"
+#include "desktop/ui/HelpViewer.h"
 #include "texts/InterfaceLanguage.h"
 #include "texts/MessageTexts.h"
 #include "platform/ProgramFolder.h"
@@ -15,8 +16,15 @@ void ShowHelpTopic(const QString &topic)
 {
     const int language = APL();
     const QString page = HelpPages::pagePath(language, topic);
-    if (QFileInfo(page).isFile() && DesktopOpener::open(QUrl::fromLocalFile(page)))
+    if (QFileInfo(page).isFile()) {
+        // The desktop's browser where it has one; the program's own viewer where it has none,
+        // has only a terminal editor for web pages, or its opener found nothing to show it with.
+        if (!DesktopOpener::hasGraphicalHandler(QStringLiteral("text/html"))
+            || !DesktopOpener::open(QUrl::fromLocalFile(page), [page] { HelpViewer::showPage(page); }))
+            HelpViewer::showPage(page);
         return;
+    }
+    // No help pages installed.
     // The test window's help tells this without an icon; every other window with one.
     const MessageBox::Icon icon = topic == QLatin1String("overhoren.htm") ? MessageBox::Icon::None
                                                                           : MessageBox::Icon::Information;
