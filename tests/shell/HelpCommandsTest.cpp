@@ -4,6 +4,8 @@
 #include "TestMain.h"
 
 #include "document/ui/frmDictionary.h"
+#include "document/DictionaryModel.h"
+#include "document/ui/WordBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/DesktopOpener.h"
 #include "document/AppState.h"
@@ -17,6 +19,7 @@
 #include "shell/ui/frmToolbars.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -82,6 +85,41 @@ private Q_SLOTS:
         });
         Program::trigger(QStringLiteral("mnuAbout"));
         QCOMPARE(about, QStringLiteral("frmAbout|Over Wordfolio"));
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    // From the keyboard: F1 in a dictionary window opens the window's own page (elsewhere in
+    // the frame the start page), and the help link is reached with Tab and opened with Enter or
+    // Space, without adding an entry.
+    void dictionaryHelpFromTheKeyboard()
+    {
+        frmMain *main = Program::start();
+        main->show();
+        QApplication::setActiveWindow(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        frmDictionary *dictionary = Program::activeDictionary();
+        DesktopOpener::clearRecordedUrls();
+        dictionary->wordBox(1)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(openedPages(), QStringList{QStringLiteral("Help0/woordentoevoegen.htm")});
+
+        auto *link = dictionary->findChild<QLabel *>(QStringLiteral("lblUitleg"));
+        QVERIFY(link->focusPolicy() & Qt::TabFocus);
+        for (int i = 0; i < 30 && QApplication::focusWidget() != link; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), link);
+        const int entries = dictionary->model()->entryCount();
+        DesktopOpener::clearRecordedUrls();
+        QTest::keyClick(link, Qt::Key_Return);
+        QTest::keyClick(link, Qt::Key_Space);
+        QCOMPARE(openedPages(), (QStringList{QStringLiteral("Help0/woordentoevoegen.htm"),
+                                             QStringLiteral("Help0/woordentoevoegen.htm")}));
+        QCOMPARE(dictionary->model()->entryCount(), entries);
+
+        DesktopOpener::clearRecordedUrls();
+        main->toolbar(0)->setFocus();
+        QTest::keyClick(main, Qt::Key_F1);
+        QCOMPARE(openedPages(), QStringList{QStringLiteral("Help0/index.htm")});
         QVERIFY(MessageBox::shown().isEmpty());
     }
 

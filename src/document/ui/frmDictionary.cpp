@@ -29,6 +29,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QLabel>
 #include <QMdiArea>
@@ -124,8 +125,11 @@ void frmDictionary::buildControls()
     m_help = new QLabel(m_frame);
     m_help->setObjectName(QStringLiteral("lblUitleg"));
     m_help->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_help->setStyleSheet(QStringLiteral("color: #0000ff; text-decoration: underline; background: transparent;"));
+    m_help->setStyleSheet(QStringLiteral("QLabel { color: #0000ff; text-decoration: underline; background: transparent; }"
+                                         "QLabel:focus { border: 1px dotted #0000ff; }"));
     m_help->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab and opened with Enter or Space, as a link is.
+    m_help->setFocusPolicy(Qt::TabFocus);
     m_help->installEventFilter(this);
 
     m_list = new QTableView(m_body);
@@ -563,7 +567,17 @@ bool frmDictionary::eventFilter(QObject *watched, QEvent *event)
     if (m_list && watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress)
         m_boxBeforeListPress = nullptr;
     if (watched == m_help && event->type() == QEvent::MouseButtonRelease)
-        ShowHelpTopic(QStringLiteral("woordentoevoegen.htm"));
+        ShowHelpTopic(QString::fromLatin1(HelpTopic));
+    if (watched == m_help && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        // Enter and Space on the focused link open it; Enter is not the window's add key here.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                ShowHelpTopic(QString::fromLatin1(HelpTopic));
+            return true;
+        }
+    }
     return QMdiSubWindow::eventFilter(watched, event);
 }
 
@@ -709,6 +723,22 @@ void frmDictionary::closeEvent(QCloseEvent *event)
     event->accept();
     QMdiSubWindow::closeEvent(event);
     ReleaseDocumentSlot(m_host, m_slot);
+}
+
+bool frmDictionary::event(QEvent *event)
+{
+    // F1 anywhere in the window opens the window's own help page rather than the start page
+    // the frame's F1 opens.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                ShowHelpTopic(QString::fromLatin1(HelpTopic));
+            return true;
+        }
+    }
+    return QMdiSubWindow::event(event);
 }
 
 void frmDictionary::resizeEvent(QResizeEvent *event)

@@ -29,6 +29,8 @@ class frmDictionary : public QMdiSubWindow, public LanguageAware
 
 public:
     static constexpr int BoxCount = 12; // the page box and one per language; box 11 is never shown
+    // The help page of the window: its help link and F1.
+    static constexpr char HelpTopic[] = "woordentoevoegen.htm";
 
     explicit frmDictionary(DocumentHost &host, int slot, QWidget *parent = nullptr);
 
@@ -91,6 +93,7 @@ Q_SIGNALS:
     void fileNameAsked();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
