@@ -407,16 +407,47 @@ private Q_SLOTS:
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
-    void brokenPictureGivesTheMessageAndClearsThePath_data()
+    // A very large picture at its own size is shown (only the middle a screen can show is
+    // kept), not taken for a missing one.
+    void largePictureAtItsOwnSize()
     {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("missing") << QStringLiteral("/nowhere/picture.bmp");
-        QTest::newRow("not a picture") << Program::writeFile("broken.png", "\x89PNG\r\n\x1a\nnot really");
+        QMainWindow window;
+        auto *area = new QMdiArea(&window);
+        window.setCentralWidget(area);
+        window.resize(640, 480);
+        window.show();
+        App().mode = AppMode::Idle;
+        App().stretch = false;
+        frmPicture picture(area);
+        QImage large(8000, 8000, QImage::Format_ARGB32);
+        large.fill(QColor(20, 120, 200, 255));
+        const QString path = QDir(TestEnvironment::rootPath()).filePath(QStringLiteral("large.png"));
+        QVERIFY(large.save(path, "PNG", 0));
+        large = QImage();
+        App().picturePath = path;
+        Settings::PicturePath.write(path);
+        picture.SetPicture();
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(picture.hasPicture());
+        QCOMPARE(picture.pictureGeometry(), pictureRect(area->viewport()->size(), QSize(8000, 8000), false));
+        QCOMPARE(area->background().textureImage().pixelColor(10, 10), QColor(20, 120, 200));
+        QCOMPARE(Settings::PicturePath.text(), path);
     }
 
-    void brokenPictureGivesTheMessageAndClearsThePath()
+    // A picture that cannot be shown gives the message; the setting goes only for a file that
+    // is not there, never for one that exists.
+    void brokenPictureGivesTheMessage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("missing") << QStringLiteral("/nowhere/picture.bmp") << false;
+        QTest::newRow("not a picture") << Program::writeFile("broken.png", "\x89PNG\r\n\x1a\nnot really") << true;
+    }
+
+    void brokenPictureGivesTheMessage()
     {
         QFETCH(QString, path);
+        QFETCH(bool, kept);
         QMainWindow window;
         auto *area = new QMdiArea(&window);
         window.setCentralWidget(area);
@@ -427,8 +458,8 @@ private Q_SLOTS:
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("The background picture cannot be found. Check the path.")});
         QCOMPARE(MessageBox::shown().first().title, QStringLiteral("Error"));
         QCOMPARE(MessageBox::shown().first().icon, MessageBox::Icon::Information);
-        QVERIFY(App().picturePath.isEmpty());
-        QCOMPARE(Settings::PicturePath.text(), QString());
+        QCOMPARE(App().picturePath, kept ? path : QString());
+        QCOMPARE(Settings::PicturePath.text(), kept ? path : QString());
         QVERIFY(!picture.hasPicture());
     }
 };

@@ -7,12 +7,15 @@
 #include "shell/PictureLayout.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +45,11 @@ bool frmPicture::load(const QString &path)
     const QSize size = reader.size();
     if (!reader.canRead() || size.isEmpty())
         return false;
+    // Formats that cannot decode a part or a smaller size (PNG) decode the whole picture first:
+    // a large photo (8000 x 8000 takes 256 MB) must not be refused by the reader's standard
+    // limit, as long as it stays within what a desktop can hold for a moment.
+    const qint64 wholeMegabytes = qint64(size.width()) * size.height() * 4 / (1024 * 1024) + 1;
+    reader.setAllocationLimit(int(std::clamp<qint64>(wholeMegabytes, reader.allocationLimit(), 1024)));
     m_pictureSize = size;
     m_imageOffset = QPoint(0, 0);
     const QSize limit = screenLimit();
@@ -78,8 +86,12 @@ void frmPicture::SetPicture()
         showBackground(QImage());
         MessageBox::show(MessageTexts::active().pictureNotFound, MessageTexts::active().errorTitle,
                          MessageBox::Icon::Information, MessageBox::Buttons::Ok, m_workspace->window());
-        Settings::PicturePath.write(QString());
-        App().picturePath.clear();
+        // A file that is there stays chosen (it may be readable on another day, or by a newer
+        // program); only a picture that is gone is forgotten.
+        if (!QFileInfo::exists(path)) {
+            Settings::PicturePath.write(QString());
+            App().picturePath.clear();
+        }
         return;
     }
     SetPictureFormat();
