@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -76,6 +78,31 @@ private Q_SLOTS:
             seen.insert(tip.currentTip());
         }
         QCOMPARE(seen.size(), 4); // the empty third line is a tip as well
+    }
+
+    // A screen reader reads the tip; a tip of 5 MB on one line (a damaged file) leaves the
+    // dialog at its size, its start wrapping and scrolling inside it.
+    void tipIsReadOutAndALongOneScrolls()
+    {
+        writeTips(u"tips0.txt"_s, "A short tip.");
+        QSize normal;
+        {
+            frmTip tip;
+            tip.show();
+            normal = tip.size();
+            QCOMPARE(tip.findChild<QLabel *>(u"lblTipText"_s)->accessibleName(), u"A short tip."_s);
+        }
+        QByteArray huge;
+        while (huge.size() < 5 * 1024 * 1024)
+            huge += "Wordfolio keeps every word of a long tip. ";
+        writeTips(u"tips0.txt"_s, huge);
+        frmTip tip;
+        tip.show();
+        QCOMPARE(tip.size(), normal);
+        QVERIFY(tip.tipText().startsWith(u"Wordfolio keeps every word"_s));
+        auto *scroll = tip.findChild<QScrollArea *>(u"scrTipText"_s);
+        QVERIFY(scroll && scroll->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
     }
 
     void oneTipEmptyFileAndMissingFile()

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -55,7 +56,17 @@ frmTip::frmTip(QWidget *parent)
     m_tipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_tipText->setTextFormat(Qt::PlainText);
     m_tipText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_tipText->setMinimumWidth(px(3255));
+    // However long a tip is, the card keeps its size: the text wraps, and scrolls when it runs
+    // past the card.
+    auto *scroll = new QScrollArea(card);
+    scroll->setObjectName(QStringLiteral("scrTipText"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedSize(px(3375), px(1740));
+    scroll->viewport()->setAutoFillBackground(false);
+    m_tipText->setAutoFillBackground(false);
+    scroll->setWidget(m_tipText);
 
     auto *cardLayout = new QGridLayout(card);
     cardLayout->setContentsMargins(px(180), px(180), px(180), px(180));
@@ -63,7 +74,7 @@ frmTip::frmTip(QWidget *parent)
     cardLayout->setVerticalSpacing(px(240));
     cardLayout->addWidget(bulb, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     cardLayout->addWidget(m_didYouKnow, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    cardLayout->addWidget(m_tipText, 1, 0, 1, 2);
+    cardLayout->addWidget(scroll, 1, 0, 1, 2);
     cardLayout->setRowStretch(1, 1);
     cardLayout->setColumnStretch(1, 1);
 
@@ -111,7 +122,7 @@ frmTip::frmTip(QWidget *parent)
         }
     }
     if (!LoadTips(ProgramFolder::dataFilePath(fileName)))
-        m_tipText->setText(TipTexts::active().tipsNotFound.arg(fileName));
+        showTip(TipTexts::active().tipsNotFound.arg(fileName));
     m_ok->setFocus();
 }
 
@@ -124,7 +135,6 @@ void frmTip::SetAPL()
     m_tour->setText(texts.cmdTour);
     m_showAtStartup->setText(texts.chkLoadTipsAtStartup);
     m_ok->setText(ButtonTexts::active().ok);
-    m_tipText->setAccessibleName(texts.lblDidYouKnow);
 }
 
 bool frmTip::LoadTips(const QString &path)
@@ -153,7 +163,18 @@ void frmTip::showNextTip()
 void frmTip::DisplayCurrentTip()
 {
     if (m_current >= 0 && m_current < m_tips.size())
-        m_tipText->setText(m_tips.at(m_current));
+        showTip(m_tips.at(m_current));
+}
+
+void frmTip::showTip(const QString &text)
+{
+    // A tip is a few lines; a damaged tips file can hold megabytes on one line, which no one
+    // reads in a tip and which would take the dialog minutes to lay out. Its start is shown.
+    constexpr qsizetype longest = 20000;
+    const QString shown = text.size() <= longest ? text : text.left(longest) + QChar(0x2026);
+    m_tipText->setText(shown);
+    // A screen reader reads the tip itself (its heading is a label of its own).
+    m_tipText->setAccessibleName(shown);
 }
 
 QString frmTip::tipText() const

@@ -30,6 +30,7 @@ public:
     int currentTip() const { return m_current; } // 0-based; -1 while there is none
 
 private:
+    void showTip(const QString &text);
     void showNextTip();
 
     QStringList m_tips;
