@@ -16,19 +16,32 @@ bool isKeyLetter(QChar c)
     return c >= u'a' && c <= u'y';
 }
 
+namespace {
+
+// Whether the symbol file stores the text as it is: no control character, nothing outside its
+// code page.
+bool storable(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    return storedSymbolValue(text) == text;
+}
+
+} // namespace
+
 Problem check(const QString &language, const QString &symbol, const QString &key)
 {
     if (language.isEmpty())
         return Problem::NoLanguage;
+    if (!storable(language))
+        return Problem::UnusableLanguage;
     if (symbol.isEmpty())
         return Problem::NoSymbol;
     if (key.isEmpty())
         return Problem::NoShortcut;
-    for (const QChar c : symbol) {
-        if (c.category() == QChar::Other_Control)
-            return Problem::UnusableSymbol;
-    }
-    if (storedSymbolValue(symbol) != symbol)
+    if (!storable(symbol))
         return Problem::UnusableSymbol;
     return Problem::None;
 }

@@ -13,9 +13,9 @@ QString chooserCharacter(int chooserValue);
 // The key-letter box takes "a" to "y" only; the editing keys are left to the box.
 bool isKeyLetter(QChar c);
 
-// What OK finds wrong, in the order it checks. An unusable symbol is a control character such
-// as a line break, or one the symbol file (Windows-1252) cannot hold.
-enum class Problem { None, NoLanguage, NoSymbol, NoShortcut, UnusableSymbol };
+// What OK finds wrong, in the order it checks. An unusable symbol or language name holds a
+// control character (a line break, a tab) or one the symbol file (Windows-1252) cannot hold.
+enum class Problem { None, NoLanguage, UnusableLanguage, NoSymbol, NoShortcut, UnusableSymbol };
 Problem check(const QString &language, const QString &symbol, const QString &key);
 
 } // namespace SymbolEditorRules

@@ -96,6 +96,7 @@ void MessageTexts::fill()
         .symbolFileDamaged = u"The symbol file %1 was damaged. It has been kept as %2, and Wordfolio uses the standard symbols."_s,
         .symbolFileDamagedNotKept = u"The symbol file %1 is damaged and could not be kept aside: %2\r\nWordfolio uses the standard symbols and leaves the file as it is."_s,
         .symbolFileNotRead = u"The symbol file %1 could not be read: %2\r\nWordfolio uses the standard symbols and leaves the file as it is."_s,
+        .unusableLanguage = u"The symbol file cannot hold this language name. Use the letters of Western European languages, without tabs."_s,
     };
     MessageTextsRecord dutch{
         .unexpectedError = u"Wordfolio ontdekte een ongeldige bewerking"_s,
@@ -148,6 +149,7 @@ void MessageTexts::fill()
         .symbolFileDamaged = u"Het symbolenbestand %1 was beschadigd. Het is bewaard als %2 en Wordfolio gebruikt de standaardsymbolen."_s,
         .symbolFileDamagedNotKept = u"Het symbolenbestand %1 is beschadigd en kon niet apart worden bewaard: %2\r\nWordfolio gebruikt de standaardsymbolen en laat het bestand zoals het is."_s,
         .symbolFileNotRead = u"Het symbolenbestand %1 kon niet worden gelezen: %2\r\nWordfolio gebruikt de standaardsymbolen en laat het bestand zoals het is."_s,
+        .unusableLanguage = u"Het symbolenbestand kan deze taalnaam niet bewaren. Gebruik de letters van West-Europese talen, zonder tabs."_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

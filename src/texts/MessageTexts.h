@@ -59,9 +59,11 @@ struct MessageTextsRecord
     QString symbolFileDamaged;
     QString symbolFileDamagedNotKept;
     QString symbolFileNotRead;
+    // Not a row: the symbol editor refuses a language name the symbol file cannot hold.
+    QString unusableLanguage;
 };
 
-class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 13>
+class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 14>
 {
 public:
     static const Fields &fields();

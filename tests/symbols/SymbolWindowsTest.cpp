@@ -9,6 +9,7 @@
 #include "symbols/ui/SymbolKeyFilter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +112,49 @@ private Q_SLOTS:
         QVERIFY(!SymbolKeyFilter::instance().armed());
         QCOMPARE(armed.count(), 2);
         QCOMPARE(SymbolKeyFilter::instance().lastWordBox(), 5);
+    }
+
+    // The editor takes the first Enter in its language box as OK, refuses a language name the
+    // symbol file cannot hold (it would come back as "????????"), and its language box is
+    // named for a screen reader in either language.
+    void editorLanguageNames_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Western European letters") << QStringLiteral("Français") << true;
+        QTest::newRow("Greek letters") << QStringLiteral("Ελληνικά") << false;
+        QTest::newRow("a tab") << QStringLiteral("Frans\tDuits") << false;
+    }
+
+    void editorLanguageNames()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, accepted);
+        frmSymbols editor(frmSymbols::Mode::Add, {{"Algemeen", "ä", "a"}});
+        editor.show();
+        QApplication::setActiveWindow(&editor);
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        auto *box = editor.findChild<QComboBox *>("cmbLanguage");
+        QVERIFY(QApplication::focusWidget() == box || QApplication::focusWidget() == box->lineEdit());
+        QCOMPARE(box->accessibleName(), QStringLiteral("Language"));
+        QCOMPARE(box->lineEdit()->accessibleName(), QStringLiteral("Language"));
+        editor.findChild<QLineEdit *>("txtShortcut")->setText(QStringLiteral("k"));
+        box->setEditText(language);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(editor.result() == QDialog::Accepted, accepted);
+        if (accepted) {
+            QVERIFY(MessageBox::shown().isEmpty());
+            QCOMPARE(editor.symbol().language, language);
+        } else {
+            QCOMPARE(MessageBox::shown().size(), 1);
+            QVERIFY2(MessageBox::shown().first().text.startsWith(QStringLiteral("The symbol file cannot hold this language name")),
+                     qPrintable(MessageBox::shown().first().text));
+            QVERIFY(editor.isVisible());
+        }
+        setInterfaceLanguage(1);
+        editor.SetAPL();
+        QCOMPARE(box->lineEdit()->accessibleName(), QStringLiteral("Taal"));
+        setInterfaceLanguage(0);
     }
 
     void editorAddsWithChecksInOrder()

@@ -1,11 +1,13 @@
 #include "symbols/ui/frmSymbols.h"
 
+#include "texts/Mnemonics.h"
 #include "texts/TextTables.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
 #include "symbols/SymbolEditorRules.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +31,10 @@ frmSymbols::frmSymbols(Mode mode, const QList<Symbol> &listRows, QWidget *parent
     m_cmbLanguage->setEditable(true);
     m_cmbLanguage->setInsertPolicy(QComboBox::NoInsert);
     m_lblLanguage->setBuddy(m_cmbLanguage);
+    // Enter in the language box is OK, the first time too: the box would otherwise take it to
+    // complete its text.
+    m_cmbLanguage->installEventFilter(this);
+    m_cmbLanguage->lineEdit()->installEventFilter(this);
 
     m_lblSymbol = new QLabel(this);
     m_lblSymbol->setObjectName(QStringLiteral("lblSymbol"));
@@ -117,7 +123,10 @@ void frmSymbols::SetAPL()
     m_cancel->move(buttonLeft, m_cancel->y());
     setFixedSize(buttonLeft + px(1150) + px(4815) - px(4630), height());
 
-    m_cmbLanguage->setAccessibleName(texts.lblLanguage);
+    // The box's text field is what has the focus and what a screen reader names.
+    m_cmbLanguage->setAccessibleName(Mnemonics::removed(texts.lblLanguage));
+    if (m_cmbLanguage->lineEdit())
+        m_cmbLanguage->lineEdit()->setAccessibleName(Mnemonics::removed(texts.lblLanguage));
     m_txtSymbol->setAccessibleName(texts.lblSymbol);
     m_chooser->setAccessibleName(texts.lblSymbol);
     m_txtShortcut->setAccessibleName(texts.lblShortcut);
@@ -133,6 +142,18 @@ void frmSymbols::setSymbol(const Symbol &symbol)
 Symbol frmSymbols::symbol() const
 {
     return {m_cmbLanguage->currentText(), m_txtSymbol->text(), m_txtShortcut->text()};
+}
+
+bool frmSymbols::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_cmbLanguage || watched == m_cmbLanguage->lineEdit()) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmSymbols::choose(int chooserValue)
@@ -155,6 +176,10 @@ void frmSymbols::accept()
     switch (problem) {
     case Problem::NoLanguage:
         text = messages.enterLanguage;
+        focus = m_cmbLanguage;
+        break;
+    case Problem::UnusableLanguage:
+        text = messages.unusableLanguage;
         focus = m_cmbLanguage;
         break;
     case Problem::NoSymbol:
