@@ -156,6 +156,22 @@ private Q_SLOTS:
         QCOMPARE(MainWindow()->dictionaries().size(), 0);
     }
 
+    // A message at start-up (here: the background picture is gone) comes after the splash
+    // has closed, never behind or under it.
+    void splashClosesBeforeAStartUpMessage()
+    {
+        setSplashShown(true);
+        Settings::UserName.write(u"Anna"_s);
+        Settings::ShowTips.write(u"0"_s);
+        Settings::PicturePath.write(u"/nowhere/gone.png"_s);
+        QVERIFY(Main({dictionaryFile(u"given.vcb"_s)}));
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, u"The background picture cannot be found. Check the path."_s);
+        QVERIFY2(!MessageBox::shown().first().windows.contains(u"frmSplash"_s),
+                 qPrintable(MessageBox::shown().first().windows.join(u' ')));
+        QVERIFY(MessageBox::shown().first().windows.contains(u"frmMain"_s));
+    }
+
     void commandLineSkipsTheStartDialog()
     {
         const QString path = dictionaryFile(u"given.vcb"_s);

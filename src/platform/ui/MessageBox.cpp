@@ -75,7 +75,12 @@ Answer show(const QString &text, const QString &title, Icon icon, Buttons button
 {
     const QString caption = title.isEmpty() ? QStringLiteral("Wordfolio") : title;
     if (seam().testMode) {
-        seam().shown.append({text, caption, icon, buttons, QApplication::overrideCursor() != nullptr});
+        QStringList windows;
+        for (const QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                windows.append(window->objectName());
+        }
+        seam().shown.append({text, caption, icon, buttons, QApplication::overrideCursor() != nullptr, windows});
         if (!seam().answers.isEmpty())
             return seam().answers.dequeue();
         return safestAnswer(buttons);

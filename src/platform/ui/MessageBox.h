@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -23,6 +24,7 @@ struct Shown {
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     bool hourglass = false; // the busy pointer was showing when the message came
+    QStringList windows;    // the objectNames of the windows on screen when it came
 };
 
 void setTestMode(bool on);

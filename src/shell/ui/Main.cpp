@@ -191,11 +191,13 @@ std::unique_ptr<frmSelectFile> startWindows()
     auto startDialog = std::make_unique<frmSelectFile>(RecentFiles().shown(), main);
 
     main->showAsStored();
+    // The main window is up: the splash goes before anything can ask or tell the user something
+    // (a background picture that is gone, for one).
+    splash.reset();
+    loading.release();
     frmPicture *picture = main->mdiArea()->findChild<frmPicture *>();
     if (picture)
         picture->SetPicture();
-    splash.reset();
-    loading.release();
     // The dialogs that follow are centred on the main window, so it must have its place and size
     // on screen (maximised by the window manager, for one) before they open.
     waitUntilOnScreen(*main);
