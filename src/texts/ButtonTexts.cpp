@@ -25,7 +25,7 @@ void ButtonTexts::fill()
         .cancel = u"&Cancel"_s,
         .close = u"&Close"_s,
         .help = u"&Help"_s,
-        .options = u"&Options"_s,
+        .options = u"O&ptions"_s,
     };
     ButtonTextsRecord dutch{
         .yes = u"&Ja"_s,
@@ -34,7 +34,7 @@ void ButtonTexts::fill()
         .cancel = u"&Annuleren"_s,
         .close = u"&Sluiten"_s,
         .help = u"&Help"_s,
-        .options = u"&Opties"_s,
+        .options = u"O&pties"_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

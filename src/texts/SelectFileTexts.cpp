@@ -21,7 +21,7 @@ void SelectFileTexts::fill()
         .caption = u"Select file"_s,
         .fraFileOptions = u"File options"_s,
         .optNewDictionary = u"Create a &new file"_s,
-        .optOpenDictionary = u"&Open an existing file"_s,
+        .optOpenDictionary = u"Open an &existing file"_s,
         .optRecentFile = u"Open a &recent file:"_s,
         .chkShow = u"&Show this screen at startup"_s,
     };
@@ -29,7 +29,7 @@ void SelectFileTexts::fill()
         .caption = u"Selecteer bestand"_s,
         .fraFileOptions = u"Bestand opties"_s,
         .optNewDictionary = u"Maak een &nieuw bestand"_s,
-        .optOpenDictionary = u"&Open een bestaand bestand"_s,
+        .optOpenDictionary = u"Open een &bestaand bestand"_s,
         .optRecentFile = u"Open &recent bestand"_s,
         .chkShow = u"&Toon dit scherm tijdens het opstarten"_s,
     };

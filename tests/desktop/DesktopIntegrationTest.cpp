@@ -422,7 +422,7 @@ private Q_SLOTS:
         TestEnvironment::setFileTypeAssociated(true);
         Settings::PlugInName(0).write(QStringLiteral("Flash cards"));
         Settings::PlugInPath(0).write(QStringLiteral("/opt/cards/cards --big"));
-        Settings::PlugInName(1).write(QStringLiteral("Games"));
+        Settings::PlugInName(1).write(QStringLiteral("Tom & Jerry"));
         Settings::PlugInPath(1).write(QStringLiteral("\"/opt/word games/games\""));
         Settings::PlugInName(3).write(QStringLiteral("After a gap"));
         frmMain *main = Program::start();
@@ -431,7 +431,8 @@ private Q_SLOTS:
         QStringList captions;
         for (QAction *entry : main->menu(Menu::PlugIns)->actions())
             captions.append(entry->text());
-        QCOMPARE(captions, (QStringList{"&Flash cards", "&Games"}));
+        // An ampersand in a name shows as written ("Tom & Jerry", not "Tom _Jerry").
+        QCOMPARE(captions, (QStringList{"&Flash cards", "&Tom && Jerry"}));
 
         Program::trigger(QStringLiteral("mnuPlugIn_1"));
         QCOMPARE(ProgramLauncher::recordedLaunches().size(), 1);

@@ -517,7 +517,7 @@ private Q_SLOTS:
             QCOMPARE(Program::readFile(pdf), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), int(oldFile));
         QCOMPARE(MessageBox::shown().size(), 1);
-        const auto &shown = MessageBox::shown().last();
+        const MessageBox::Shown shown = MessageBox::shown().last();
         QCOMPARE(shown.title, u"Error"_s);
         QCOMPARE(shown.icon, MessageBox::Icon::Stop);
         QVERIFY2(shown.text.startsWith(u"Wordfolio detected an unexpected error"_s), qPrintable(shown.text));

@@ -131,7 +131,7 @@ private Q_SLOTS:
         if (failing) {
             // The message names the file and the reason, before the dialog; the file is whole.
             QCOMPARE(MessageBox::shown().size(), 2);
-            const MessageBox::Shown &failure = MessageBox::shown().last();
+            const MessageBox::Shown failure = MessageBox::shown().last();
             QVERIFY2(failure.text.startsWith(u"The file "_s + path + u" could not be saved: "_s), qPrintable(failure.text));
             QVERIFY(failure.text.size() > (u"The file "_s + path + u" could not be saved: "_s).size());
             QCOMPARE(failure.title, u"Error"_s);

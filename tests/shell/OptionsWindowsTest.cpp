@@ -16,10 +16,15 @@
 #include "platform/ui/MessageBox.h"
 #include "selftest/ui/frmTest.h"
 #include "shell/ui/frmMain.h"
+#include "shell/ui/frmOptions.h"
+#include "shell/ui/frmSelectFile.h"
 #include "shell/ui/OptionsCommands.h"
 #include "symbols/SymbolTable.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMultiMap>
+#include <QTabBar>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -37,6 +42,49 @@
 #include <QToolBar>
 
 namespace {
+
+// The access keys of the controls of window that can be reached now (shown, or on the tab on
+// top), each with its caption: letter -> captions.
+QMultiMap<QChar, QString> accessKeys(QWidget *window)
+{
+    QMultiMap<QChar, QString> keys;
+    const auto add = [&keys](const QString &caption) {
+        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+            if (caption.at(i) != u'&')
+                continue;
+            if (caption.at(i + 1) == u'&') {
+                ++i;
+                continue;
+            }
+            keys.insert(caption.at(i + 1).toLower(), caption);
+            return;
+        }
+    };
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(window) && !qobject_cast<QTabBar *>(button->parentWidget()))
+            add(button->text());
+    }
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(window) && label->buddy())
+            add(label->text());
+    }
+    for (QTabBar *tabs : window->findChildren<QTabBar *>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            add(tabs->tabText(i));
+    }
+    return keys;
+}
+
+// The letters of keys held by more than one caption, with those captions.
+QStringList clashes(const QMultiMap<QChar, QString> &keys)
+{
+    QStringList found;
+    for (const QChar key : keys.uniqueKeys()) {
+        if (keys.count(key) > 1)
+            found << QString(key) + u": "_qs + QStringList(keys.values(key)).join(u" / "_qs);
+    }
+    return found;
+}
 
 // A dictionary window with one entry, its first language box focused.
 frmDictionary *windowWithEntry()
@@ -66,6 +114,32 @@ class OptionsWindowsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // No two captions of the start-up dialog, nor of a tab of the options dialog with its tab
+    // bar and buttons, share an access key, in either language.
+    void accessKeysAreUniquePerWindow_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 0;
+        QTest::newRow("Dutch") << 1;
+    }
+
+    void accessKeysAreUniquePerWindow()
+    {
+        QFETCH(int, language);
+        setInterfaceLanguage(language);
+        frmSelectFile start({u"/tmp/a.vcb"_qs});
+        QStringList found = clashes(accessKeys(&start));
+        frmOptions options;
+        auto *tabs = options.findChild<QTabWidget *>(QStringLiteral("Tab1"));
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            for (const QString &clash : clashes(accessKeys(&options)))
+                found << tabs->tabText(tab) + u" tab, "_qs + clash;
+        }
+        setInterfaceLanguage(0);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; "_qs)));
+    }
+
     void init()
     {
         TestEnvironment::reset();

@@ -607,7 +607,8 @@ void frmMain::LoadPlugIns()
     m_plugIns = ReadPlugIns();
     QMenu *plugIns = menu(Menu::PlugIns);
     for (qsizetype n = 0; n < m_plugIns.size(); ++n) {
-        auto *entry = new QAction(QLatin1Char('&') + m_plugIns[n].name, this);
+        // The name as written, an ampersand in it too ("Tom & Jerry"); its first letter is the key.
+        auto *entry = new QAction(QLatin1Char('&') + Mnemonics::escaped(m_plugIns[n].name), this);
         entry->setObjectName(QStringLiteral("mnuPlugIn_%1").arg(n));
         plugIns->addAction(entry);
         addAction(entry);

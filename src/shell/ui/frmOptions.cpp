@@ -187,7 +187,7 @@ void frmOptions::buildLanguage(QWidget *frame)
     m_optEnglish->setText(QStringLiteral("&English"));
     m_optEnglish->setGeometry(px(240), px(360), px(1935), px(255));
     m_optDutch = make<QRadioButton>(frame, "optDutch");
-    m_optDutch->setText(QStringLiteral("&Nederlands"));
+    m_optDutch->setText(QStringLiteral("Ne&derlands"));
     m_optDutch->setGeometry(px(240), px(720), px(1935), px(255));
 }
 
