@@ -193,10 +193,9 @@ private Q_SLOTS:
     void eachWindowSearchesFromItsOwnPosition()
     {
         frmDictionary *first = openFile(findFile());
-        App().PendingPath = Program::writeFile(u"small.vcb"_s, vcbFile("x", {{"1", "bus", "bus"},
-                                                                             {"2", "cat", "kat"},
-                                                                             {"3", "Muse", "muze"}}));
-        OpenDictionary(*MainWindow());
+        OpenDictionary(*MainWindow(), Program::writeFile(u"small.vcb"_s, vcbFile("x", {{"1", "bus", "bus"},
+                                                                                       {"2", "cat", "kat"},
+                                                                                       {"3", "Muse", "muze"}})));
         frmDictionary *second = Program::activeDictionary();
         QVERIFY(second && second != first);
         frmMain *main = MainWindow();
