@@ -596,7 +596,8 @@ private Q_SLOTS:
             tip = box->toolTip();
             room = box->width();
             used = box->fontMetrics().horizontalAdvance(shown);
-            box->setFocus();
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(box, &in);
             focused = box->text();
             QTest::keyClick(dialog, Qt::Key_Escape);
         });

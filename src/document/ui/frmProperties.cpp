@@ -134,21 +134,21 @@ void frmProperties::fill(const DictionaryProperties &properties)
     for (QLineEdit *box : m_values) {
         box->setProperty("wholeText", box->text());
         box->setToolTip(box->text()); // a long path does not fit its box
-        showFitting(box);
+        showFitting(box, box->hasFocus());
     }
 }
 
 // A text too long for its box shows its start and its end with "..." between; the whole text
 // is its tooltip, and it comes back whole while the box has the focus, to be selected and
 // copied.
-void frmProperties::showFitting(QLineEdit *box)
+void frmProperties::showFitting(QLineEdit *box, bool whole)
 {
-    const QString whole = box->property("wholeText").toString();
+    const QString text = box->property("wholeText").toString();
     const QMargins margins = box->textMargins();
     const int room = box->width() - margins.left() - margins.right() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
-    const QString shown = box->hasFocus() ? whole : box->fontMetrics().elidedText(whole, Qt::ElideMiddle, room);
+    const QString shown = whole ? text : box->fontMetrics().elidedText(text, Qt::ElideMiddle, room);
     box->setText(shown);
-    box->setAccessibleDescription(shown == whole ? QString() : whole);
+    box->setAccessibleDescription(shown == text ? QString() : text);
     box->setCursorPosition(0);
 }
 
@@ -157,7 +157,7 @@ bool frmProperties::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         for (QLineEdit *box : m_values) {
             if (box == watched) {
-                showFitting(box);
+                showFitting(box, event->type() == QEvent::FocusIn);
                 if (event->type() == QEvent::FocusIn)
                     box->selectAll();
             }

@@ -27,7 +27,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showFitting(QLineEdit *box);
+    void showFitting(QLineEdit *box, bool whole);
 
     QGroupBox *m_fileFrame = nullptr;
     QGroupBox *m_dictionaryFrame = nullptr;
