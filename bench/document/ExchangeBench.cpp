@@ -6,6 +6,7 @@
 #include "document/DictionaryModel.h"
 #include "document/ExchangeFiles.h"
 #include "document/KvtmlFormat.h"
+#include "document/WordListFormats.h"
 #include "platform/WholeFile.h"
 
 #include <QTemporaryDir>
@@ -15,11 +16,14 @@
 
 namespace {
 
-QString writeSample(const QTemporaryDir &dir, ExchangeFormat format, const QString &name, int languages)
+// The sample in the format of the file name's extension, written as Export writes it.
+QString writeSample(const QTemporaryDir &dir, const QString &name, int languages)
 {
     const QString path = dir.filePath(name);
-    const QByteArray bytes = exportBytes(format, SampleDictionary::headers(languages), SampleDictionary::entries(languages),
-                                         QStringLiteral("sample"), QStringLiteral("Page"));
+    const QStringList headers = SampleDictionary::headers(languages);
+    const QList<QStringList> entries = SampleDictionary::entries(languages);
+    const QByteArray bytes =
+        wordListFormatOf(name)->write({headers, entries, QStringLiteral("sample"), QStringLiteral("Page")});
     return writeWholeFile(path, bytes).ok ? path : QString();
 }
 
@@ -33,7 +37,7 @@ void intoModel(DictionaryModel &model, ImportedDictionary dictionary)
 void BM_ImportKvtml(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = writeSample(dir, ExchangeFormat::Kvtml, QStringLiteral("sample.kvtml"), int(state.range(0)));
+    const QString path = writeSample(dir, QStringLiteral("sample.kvtml"), int(state.range(0)));
     DictionaryModel model;
     qsizetype size = 0;
     for (auto _ : state) {
@@ -55,7 +59,7 @@ BENCHMARK(BM_ImportKvtml)->Arg(2)->Arg(10)->ArgName("languages")->Unit(benchmark
 void BM_KvtmlTokensOnly(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = writeSample(dir, ExchangeFormat::Kvtml, QStringLiteral("sample.kvtml"), int(state.range(0)));
+    const QString path = writeSample(dir, QStringLiteral("sample.kvtml"), int(state.range(0)));
     qsizetype size = 0;
     for (auto _ : state) {
         const ImportResult<QByteArray> bytes = readExchangeFile(path);
@@ -76,7 +80,7 @@ BENCHMARK(BM_KvtmlTokensOnly)->Arg(2)->Arg(10)->ArgName("languages")->Unit(bench
 void BM_ImportCsv(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = writeSample(dir, ExchangeFormat::Csv, QStringLiteral("sample.csv"), int(state.range(0)));
+    const QString path = writeSample(dir, QStringLiteral("sample.csv"), int(state.range(0)));
     DictionaryModel model;
     qsizetype size = 0;
     for (auto _ : state) {
@@ -93,16 +97,17 @@ void BM_ImportCsv(benchmark::State &state)
 }
 BENCHMARK(BM_ImportCsv)->Arg(2)->Arg(10)->ArgName("languages")->Unit(benchmark::kMillisecond);
 
-void BM_Export(benchmark::State &state, ExchangeFormat format)
+void BM_Export(benchmark::State &state, const char *extension)
 {
+    const WordListFormat &format = *wordListFormatOf(QStringLiteral("export.") + QLatin1String(extension));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export"));
     DictionaryModel model;
     SampleDictionary::fill(model);
     qsizetype size = 0;
     for (auto _ : state) {
-        const QByteArray bytes = exportBytes(format, model.headers(), model.entries(), QStringLiteral("sample"),
-                                             QStringLiteral("Page"));
+        const QByteArray bytes =
+            format.write({model.headers(), model.entries(), QStringLiteral("sample"), QStringLiteral("Page")});
         size = bytes.size();
         if (!writeWholeFile(path, bytes).ok) {
             state.SkipWithError("write failed");
@@ -112,8 +117,8 @@ void BM_Export(benchmark::State &state, ExchangeFormat format)
     state.SetBytesProcessed(state.iterations() * size);
     state.counters["file_bytes"] = double(size);
 }
-BENCHMARK_CAPTURE(BM_Export, kvtml, ExchangeFormat::Kvtml)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Export, csv, ExchangeFormat::Csv)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Export, tab_separated, ExchangeFormat::TabSeparated)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, kvtml, "kvtml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, csv, "csv")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, tab_separated, "txt")->Unit(benchmark::kMillisecond);
 
 } // namespace

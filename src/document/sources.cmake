@@ -27,6 +27,7 @@ set(document_core
     UndoRecord.h
     VcbFormat.cpp VcbFormat.h
     Windows1252Check.cpp Windows1252Check.h
+    WordListFormats.cpp WordListFormats.h
 )
 set(document_ui
     ui/DictionaryFiles.cpp ui/DictionaryFiles.h

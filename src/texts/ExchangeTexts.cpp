@@ -5,8 +5,10 @@ using namespace Qt::Literals::StringLiterals;
 const ExchangeTexts::Fields &ExchangeTexts::fields()
 {
     static constexpr Fields rows{
-        &ExchangeTextsRecord::openFilter,
-        &ExchangeTextsRecord::exportFilter,
+        &ExchangeTextsRecord::wordListsName,
+        &ExchangeTextsRecord::kvtmlName,
+        &ExchangeTextsRecord::csvName,
+        &ExchangeTextsRecord::tabSeparatedName,
         &ExchangeTextsRecord::exportTitle,
         &ExchangeTextsRecord::lessonWord,
         &ExchangeTextsRecord::importCaption,
@@ -36,14 +38,10 @@ const ExchangeTexts::Fields &ExchangeTexts::fields()
 void ExchangeTexts::fill()
 {
     ExchangeTextsRecord english{
-        .openFilter = u"Word lists (*.vcb, *.kvtml, *.csv, *.txt, *.tsv)|*.vcb;*.kvtml;*.csv;*.txt;*.tsv|"
-                      u"Wordfolio files (*.vcb)|*.vcb|"
-                      u"KVTML files (*.kvtml)|*.kvtml|"
-                      u"CSV files (*.csv)|*.csv|"
-                      u"Tab-separated text (*.txt, *.tsv)|*.txt;*.tsv"_s,
-        .exportFilter = u"KVTML files (*.kvtml)|*.kvtml|"
-                        u"CSV files (*.csv)|*.csv|"
-                        u"Tab-separated text (*.txt)|*.txt"_s,
+        .wordListsName = u"Word lists"_s,
+        .kvtmlName = u"KVTML files"_s,
+        .csvName = u"CSV files"_s,
+        .tabSeparatedName = u"Tab-separated text"_s,
         .exportTitle = u"Export"_s,
         .lessonWord = u"Page"_s,
         .importCaption = u"Import word list"_s,
@@ -70,14 +68,10 @@ void ExchangeTexts::fill()
         .replaceExisting = u"The file %1 already exists. Do you want to replace it?"_s,
     };
     ExchangeTextsRecord dutch{
-        .openFilter = u"Woordenlijsten (*.vcb, *.kvtml, *.csv, *.txt, *.tsv)|*.vcb;*.kvtml;*.csv;*.txt;*.tsv|"
-                      u"Wordfolio bestanden (*.vcb)|*.vcb|"
-                      u"KVTML bestanden (*.kvtml)|*.kvtml|"
-                      u"CSV bestanden (*.csv)|*.csv|"
-                      u"Tekst met tabs (*.txt, *.tsv)|*.txt;*.tsv"_s,
-        .exportFilter = u"KVTML bestanden (*.kvtml)|*.kvtml|"
-                        u"CSV bestanden (*.csv)|*.csv|"
-                        u"Tekst met tabs (*.txt)|*.txt"_s,
+        .wordListsName = u"Woordenlijsten"_s,
+        .kvtmlName = u"KVTML bestanden"_s,
+        .csvName = u"CSV bestanden"_s,
+        .tabSeparatedName = u"Tekst met tabs"_s,
         .exportTitle = u"Exporteren"_s,
         .lessonWord = u"Pagina"_s,
         .importCaption = u"Woordenlijst importeren"_s,

@@ -4,7 +4,6 @@
 #include "document/DictionaryModel.h"
 #include "document/DocumentLimits.h"
 #include "document/DocumentSlots.h"
-#include "document/ExchangeFiles.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/DocumentHost.h"
 #include "document/ui/frmDictionary.h"
@@ -12,6 +11,7 @@
 #include "document/ui/VcbCharacterCheck.h"
 #include "document/ui/WordListFiles.h"
 #include "document/VcbFormat.h"
+#include "document/WordListFormats.h"
 #include "texts/TextTables.h"
 #include "platform/ui/MessageBox.h"
 
@@ -191,14 +191,14 @@ void OpenDictionary(DocumentHost &host, const QString &given)
         return fail({MessageTexts::active().tooManyDictionaries, true});
     QString path = given;
     if (path.isEmpty()) {
-        path = host.chooseFile(DocumentHost::FileChoice::Open, toQtFilter(ExchangeTexts::active().openFilter));
+        path = host.chooseFile(DocumentHost::FileChoice::Open, toQtFilter(wordListOpenFilter()));
         if (path.isEmpty())
             return fail({});
         App().DefaultDir = path;
     }
     if (!QFileInfo(path).isFile())
         return fail({MessageTexts::active().fileNotFound});
-    if (exchangeFormatOf(path) != ExchangeFormat::None)
+    if (wordListFormatOf(path))
         return OpenWordListFile(host, path);
     if (Documents().findOpenPath(path) >= 0)
         return fail({MessageTexts::active().alreadyOpen});

@@ -3,7 +3,7 @@
 #include "document/DelimitedFormat.h"
 #include "document/ExchangeFiles.h"
 #include "document/ExchangeMessages.h"
-#include "document/KvtmlFormat.h"
+#include "document/WordListFormats.h"
 #include "document/SingleLine.h"
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
@@ -30,7 +30,7 @@ void showError(const QString &text, QWidget *parent)
                      parent);
 }
 
-std::optional<ImportedDictionary> readDictionary(const QString &path, ExchangeFormat format, QWidget *parent)
+std::optional<ImportedDictionary> readDictionary(const QString &path, const WordListFormat &format, QWidget *parent)
 {
     WaitCursor busy;
     const ImportResult<QByteArray> bytes = readExchangeFile(path);
@@ -39,8 +39,8 @@ std::optional<ImportedDictionary> readDictionary(const QString &path, ExchangeFo
         showError(importErrorMessage(*bytes.error, path), parent);
         return std::nullopt;
     }
-    if (format == ExchangeFormat::Kvtml) {
-        ImportResult<ImportedDictionary> read = parseKvtml(bytes.value);
+    if (!format.showsImportDialog) {
+        ImportResult<ImportedDictionary> read = format.readDictionary(bytes.value);
         busy.release();
         if (!read.ok()) {
             showError(importErrorMessage(*read.error, path), parent);
@@ -48,8 +48,7 @@ std::optional<ImportedDictionary> readDictionary(const QString &path, ExchangeFo
         }
         return std::move(read.value);
     }
-    const ImportResult<DelimitedTable> table = readDelimited(
-        bytes.value, format == ExchangeFormat::Csv ? DelimitedKind::Csv : DelimitedKind::TabSeparated);
+    const ImportResult<DelimitedTable> table = format.readRows(bytes.value);
     busy.release();
     if (!table.ok()) {
         showError(importErrorMessage(*table.error, path), parent);
@@ -65,10 +64,10 @@ std::optional<ImportedDictionary> readDictionary(const QString &path, ExchangeFo
 
 std::optional<ImportedDictionary> ReadWordListFile(const QString &path, QWidget *parent)
 {
-    const ExchangeFormat format = exchangeFormatOf(path);
-    if (format == ExchangeFormat::None)
+    const WordListFormat *format = wordListFormatOf(path);
+    if (!format)
         return std::nullopt;
-    std::optional<ImportedDictionary> dictionary = readDictionary(path, format, parent);
+    std::optional<ImportedDictionary> dictionary = readDictionary(path, *format, parent);
     if (!dictionary)
         return std::nullopt;
     nameLanguages(*dictionary, DictionaryTexts::active().languageHeader);
@@ -86,18 +85,16 @@ void ExportWordListFile(const QStringList &headers, const QList<QStringList> &en
     const QString name = QFileInfo(title).completeBaseName();
     const QString proposal = name.isEmpty() ? folder : QDir(folder).filePath(name + QStringLiteral(".kvtml"));
     int chosenFilter = 0;
-    QString path = FileDialog::getSaveFileName(parent, texts.exportTitle, proposal, toQtFilter(texts.exportFilter),
+    QString path = FileDialog::getSaveFileName(parent, texts.exportTitle, proposal, toQtFilter(wordListExportFilter()),
                                                &chosenFilter);
     if (path.isEmpty())
         return;
-    ExchangeFormat format = exchangeFormatOf(path);
-    if (format == ExchangeFormat::None) {
+    const WordListFormat *format = wordListFormatOf(path);
+    if (!format) {
         // A name without a known extension gets the one of the file type chosen in the dialog.
-        static constexpr std::pair<ExchangeFormat, const char *> kinds[] = {
-            {ExchangeFormat::Kvtml, ".kvtml"}, {ExchangeFormat::Csv, ".csv"}, {ExchangeFormat::TabSeparated, ".txt"}};
-        const auto &[kind, extension] = kinds[std::clamp(chosenFilter, 0, 2)];
-        path += QLatin1String(extension);
-        format = kind;
+        const QList<WordListFormat> &formats = wordListFormats();
+        format = &formats.at(std::clamp<qsizetype>(chosenFilter, 0, formats.size() - 1));
+        path += u'.' + format->extensions.constFirst();
     }
     if (QFileInfo::exists(path)
         && MessageBox::show(texts.replaceExisting.arg(QFileInfo(path).fileName()), texts.exportTitle,
@@ -110,7 +107,7 @@ void ExportWordListFile(const QStringList &headers, const QList<QStringList> &en
     {
         const WaitCursor busy;
         const QString lessonTitle = name.isEmpty() ? title : name;
-        written = writeWholeFile(path, exportBytes(format, headers, entries, lessonTitle, texts.lessonWord));
+        written = writeWholeFile(path, format->write({headers, entries, lessonTitle, texts.lessonWord}));
     }
     if (!written.ok)
         showError(texts.exportFailed.arg(QFileInfo(path).fileName(), written.errorString), parent);
