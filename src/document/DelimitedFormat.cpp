@@ -3,6 +3,7 @@
 #include "document/DictionaryModel.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -14,11 +15,6 @@ bool isWholeNumber(QStringView cell)
     if (trimmed.isEmpty() || trimmed.size() > 9)
         return false;
     return std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-bool isBlankRow(const QStringList &row)
-{
-    return row.size() == 1 && row.constFirst().isEmpty();
 }
 
 qsizetype widthOf(const QList<QStringList> &rows)
@@ -83,33 +79,62 @@ QChar detectSeparator(QStringView text)
     return u',';
 }
 
-ImportResult<QList<QStringList>> parseDelimitedText(QStringView text, QChar separator)
+namespace {
+
+// The rows a dictionary can take (the entry limit and a heading row) and the cells of a row it
+// can take (the page column and ten languages). Rows and cells beyond are read and counted but
+// not kept, so a large file of short cells cannot take more memory than its text.
+constexpr qsizetype kKeptRows = DictionaryModel::MaxEntryCount + 1;
+constexpr qsizetype kKeptCells = DictionaryModel::MaxColumns;
+
+// Reads the rows of text into table (rows, rowCount, width); an error names the line where a
+// quoted cell opened that never closes.
+std::optional<ImportError> parseRows(QStringView text, QChar separator, DelimitedTable &table)
 {
-    ImportResult<QList<QStringList>> result;
-    QList<QStringList> &rows = result.value;
+    QList<QStringList> &rows = table.rows;
     const qsizetype n = text.size();
     if (n == 0)
-        return result;
+        return std::nullopt;
     QStringList row;
+    qsizetype cells = 0;       // of the row so far, kept or not
+    bool blank = true;         // the row so far is nothing but one empty cell
+    const auto endRow = [&] {
+        if (!(cells == 1 && blank)) {
+            ++table.rowCount;
+            table.width = std::max(table.width, cells);
+            if (rows.size() < kKeptRows)
+                rows.append(std::move(row));
+        }
+        row = QStringList();
+        if (rows.size() < kKeptRows)
+            row.reserve(rows.isEmpty() ? 4 : rows.constLast().size());
+        cells = 0;
+        blank = true;
+    };
     qint64 line = 1;
     qsizetype i = 0;
     while (true) {
+        const bool keep = rows.size() < kKeptRows && cells < kKeptCells;
         QString cell;
+        qsizetype length = 0; // of the cell's text, kept or not
         if (text[i] == kQuote) {
             const qint64 openLine = line;
             ++i;
             while (true) {
                 const qsizetype close = text.indexOf(kQuote, i);
                 if (close < 0) {
-                    result.error = ImportError::at(ImportError::Reason::UnclosedQuote, openLine, 0, {}, {});
                     rows.clear();
-                    return result;
+                    return ImportError::at(ImportError::Reason::UnclosedQuote, openLine, 0, {}, {});
                 }
                 const QStringView chunk = text.sliced(i, close - i);
                 line += chunk.count(u'\n');
-                cell += chunk;
+                length += chunk.size();
+                if (keep)
+                    cell += chunk;
                 if (close + 1 < n && text[close + 1] == kQuote) {
-                    cell += kQuote;
+                    ++length;
+                    if (keep)
+                        cell += kQuote;
                     i = close + 2;
                 } else {
                     i = close + 1;
@@ -124,35 +149,53 @@ ImportResult<QList<QStringList>> parseDelimitedText(QStringView text, QChar sepa
                 break;
             ++end;
         }
-        if (cell.isEmpty())
-            cell = text.sliced(i, end - i).toString();
-        else
-            cell += text.sliced(i, end - i);
+        if (keep) {
+            if (cell.isEmpty())
+                cell = text.sliced(i, end - i).toString();
+            else
+                cell += text.sliced(i, end - i);
+        }
+        length += end - i;
+        blank = blank && cells == 0 && length == 0;
         i = end;
-        row.append(std::move(cell));
+        ++cells;
+        if (keep)
+            row.append(std::move(cell));
         if (i >= n) {
-            if (!isBlankRow(row))
-                rows.append(std::move(row));
+            endRow();
             break;
         }
         if (text[i] == separator) {
             ++i;
             if (i >= n) {
-                row.append(QString());
-                rows.append(std::move(row));
+                ++cells;
+                if (rows.size() < kKeptRows && cells <= kKeptCells)
+                    row.append(QString());
+                blank = false;
+                endRow();
                 break;
             }
+            blank = false;
             continue;
         }
         i += (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
         ++line;
-        if (!isBlankRow(row))
-            rows.append(std::move(row));
-        row = QStringList();
-        row.reserve(rows.isEmpty() ? 4 : rows.constLast().size());
+        endRow();
         if (i >= n)
             break;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+ImportResult<QList<QStringList>> parseDelimitedText(QStringView text, QChar separator)
+{
+    ImportResult<QList<QStringList>> result;
+    DelimitedTable table;
+    result.error = parseRows(text, separator, table);
+    if (result.ok())
+        result.value = std::move(table.rows);
     return result;
 }
 
@@ -160,17 +203,14 @@ ImportResult<DelimitedTable> readDelimited(QByteArrayView bytes, DelimitedKind k
 {
     ImportResult<DelimitedTable> result;
     DecodedText decoded = decodeText(bytes);
-    const QChar separator = kind == DelimitedKind::TabSeparated ? QChar(u'\t') : detectSeparator(decoded.text);
-    ImportResult<QList<QStringList>> parsed = parseDelimitedText(decoded.text, separator);
-    if (!parsed.ok()) {
-        result.error = parsed.error;
-        return result;
-    }
-    if (parsed.value.isEmpty()) {
+    DelimitedTable &table = result.value;
+    table.separator = kind == DelimitedKind::TabSeparated ? QChar(u'\t') : detectSeparator(decoded.text);
+    table.encoding = decoded.encoding;
+    result.error = parseRows(decoded.text, table.separator, table);
+    if (result.ok() && table.rows.isEmpty())
         result.error = ImportError::at(ImportError::Reason::Empty);
-        return result;
-    }
-    result.value = DelimitedTable{std::move(parsed.value), separator, decoded.encoding};
+    if (!result.ok())
+        table = DelimitedTable{};
     return result;
 }
 
@@ -203,8 +243,18 @@ DelimitedOptions proposedOptions(const QList<QStringList> &rows)
 
 ImportedDictionary tableToDictionary(const QList<QStringList> &rows, const DelimitedOptions &options)
 {
+    DelimitedTable table;
+    table.rows = rows;
+    table.rowCount = rows.size();
+    table.width = widthOf(rows);
+    return tableToDictionary(table, options);
+}
+
+ImportedDictionary tableToDictionary(const DelimitedTable &table, const DelimitedOptions &options)
+{
+    const QList<QStringList> &rows = table.rows;
     ImportedDictionary dictionary;
-    const qsizetype width = widthOf(rows);
+    const qsizetype width = std::max(table.width, widthOf(rows));
     const qsizetype pageColumn = options.firstColumnPages && width >= 2 ? 1 : 0;
     const qsizetype languageColumns = width - pageColumn;
     const qsizetype kept = std::min<qsizetype>(languageColumns, MaxImportedLanguages);
@@ -220,8 +270,8 @@ ImportedDictionary tableToDictionary(const QList<QStringList> &rows, const Delim
         dictionary.languages = QStringList(kept);
     }
 
-    const qsizetype available = std::max<qsizetype>(rows.size() - first, 0);
-    const qsizetype taken = std::min<qsizetype>(available, DictionaryModel::MaxEntryCount);
+    const qsizetype available = std::max<qsizetype>(std::max(table.rowCount, rows.size()) - first, 0);
+    const qsizetype taken = std::min<qsizetype>({available, rows.size() - first, DictionaryModel::MaxEntryCount});
     dictionary.droppedEntries = int(available - taken);
     dictionary.entries.reserve(taken);
     for (qsizetype r = first; r < first + taken; ++r) {

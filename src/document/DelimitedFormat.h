@@ -20,8 +20,13 @@
 
 enum class DelimitedKind { Csv, TabSeparated };
 
+// The rows of a file. Only what a dictionary can take is kept: the first 10001 rows (the entry
+// limit and a heading row), each with its first 11 cells (a page column and ten languages). The
+// rest is counted, so that what is left out can be told.
 struct DelimitedTable {
     QList<QStringList> rows;
+    qsizetype rowCount = 0; // every row of the file, kept or not
+    qsizetype width = 0;    // the cells of its widest row
     QChar separator = u',';
     TextEncoding encoding = TextEncoding::Utf8;
 };
@@ -30,7 +35,8 @@ struct DelimitedTable {
 // when none does or two are equally common.
 QChar detectSeparator(QStringView text);
 
-// The rows of the text; an error names the line where a quoted cell opened that never closes.
+// The rows of the text, as many as DelimitedTable keeps; an error names the line where a quoted
+// cell opened that never closes.
 ImportResult<QList<QStringList>> parseDelimitedText(QStringView text, QChar separator);
 
 // Decodes the file's bytes (see decodeText) and reads its rows: a CSV file with the detected
@@ -53,6 +59,7 @@ DelimitedOptions proposedOptions(const QList<QStringList> &rows);
 // The dictionary of the rows: languages beyond ten and entries beyond the entry limit are
 // dropped and counted. Headings are left empty when the first row is a row of words (see
 // nameLanguages). A page column's cells are taken without surrounding blanks.
+ImportedDictionary tableToDictionary(const DelimitedTable &table, const DelimitedOptions &options);
 ImportedDictionary tableToDictionary(const QList<QStringList> &rows, const DelimitedOptions &options);
 
 // The text of a dictionary, headers as the first row, each row ending in CR LF, in UTF-8 (with a

@@ -4,6 +4,16 @@
 
 #include <QFileInfo>
 
+namespace {
+
+// Whole megabytes of a million bytes, rounded down, as file managers count them.
+QString megabytes(qint64 bytes)
+{
+    return QString::number(bytes / 1000000);
+}
+
+} // namespace
+
 QString importErrorMessage(const ImportError &error, const QString &path)
 {
     const ExchangeTextsRecord &texts = ExchangeTexts::active();
@@ -23,6 +33,10 @@ QString importErrorMessage(const ImportError &error, const QString &path)
         return texts.noLanguages.arg(file);
     case ImportError::Reason::UnclosedQuote:
         return texts.unclosedQuote.arg(file, QString::number(error.line));
+    case ImportError::Reason::TooLarge:
+        return texts.tooLarge.arg(file, megabytes(error.detail.toLongLong()), megabytes(WordListMaxFileSize));
+    case ImportError::Reason::DeclaredEntities:
+        return texts.declaredEntities.arg(file, QString::number(error.line));
     }
     return texts.emptyFile.arg(file);
 }

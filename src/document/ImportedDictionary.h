@@ -29,6 +29,8 @@ struct ImportError {
         UnsupportedVersion, // <kvtml version="..."> other than 2.x; detail holds the version
         NoLanguages,        // a KVTML file without <identifier>
         UnclosedQuote,      // a quoted cell runs to the end of the file; line is where it opened
+        TooLarge,           // larger than any dictionary can be; detail holds the size in bytes
+        DeclaredEntities,   // XML that declares entities of its own; line is where
     };
 
     Reason reason = Reason::CannotOpen;
@@ -67,3 +69,10 @@ void nameLanguages(ImportedDictionary &dictionary, const QString &languageWord);
 
 // The limit on languages in a dictionary: a column beyond it is dropped on import.
 inline constexpr int MaxImportedLanguages = DictionaryModel::MaxColumns - 1;
+
+// The largest word-list file that is read: the most entries a dictionary holds, each with the
+// most columns, every cell allowed 1 KiB of text and 128 bytes of markup around it, and 1 MiB
+// for the rest (about 127 MB). Real word lists are a few MB at most; a larger file is refused
+// before it is read, so it cannot take the memory of the dictionaries already open.
+inline constexpr qint64 WordListMaxFileSize =
+    qint64(DictionaryModel::MaxEntryCount) * DictionaryModel::MaxColumns * (1024 + 128) + 1024 * 1024;

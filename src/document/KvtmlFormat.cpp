@@ -35,7 +35,15 @@ public:
     ImportResult<ImportedDictionary> read()
     {
         ImportResult<ImportedDictionary> result;
-        if (!m_xml.readNextStartElement()) {
+        // Entities declared in the document type would be expanded into the words: a few of
+        // them nested make a small file expand to gigabytes. Such a file is refused.
+        while (!m_xml.atEnd() && m_xml.readNext() != QXmlStreamReader::StartElement) {
+            if (m_xml.tokenType() == QXmlStreamReader::DTD && !m_xml.entityDeclarations().isEmpty()) {
+                result.error = ImportError::at(ImportError::Reason::DeclaredEntities, m_xml.lineNumber());
+                return result;
+            }
+        }
+        if (m_xml.tokenType() != QXmlStreamReader::StartElement) {
             result.error = m_xml.hasError() && !isEmptyDocument() ? parserError() : ImportError::at(ImportError::Reason::Empty);
             return result;
         }

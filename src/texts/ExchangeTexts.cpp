@@ -31,6 +31,8 @@ const ExchangeTexts::Fields &ExchangeTexts::fields()
         &ExchangeTextsRecord::charactersTitle,
         &ExchangeTextsRecord::charactersWarning,
         &ExchangeTextsRecord::replaceExisting,
+        &ExchangeTextsRecord::tooLarge,
+        &ExchangeTextsRecord::declaredEntities,
     };
     return rows;
 }
@@ -66,6 +68,8 @@ void ExchangeTexts::fill()
                              u"for example in:\n\n%1\n\n"
                              u"Save anyway? Each of these characters is then saved as \"?\"."_s,
         .replaceExisting = u"The file %1 already exists. Do you want to replace it?"_s,
+        .tooLarge = u"The file %1 is too large for a word list: it holds %2 MB, and a dictionary can take at most %3 MB."_s,
+        .declaredEntities = u"The file %1 declares entities of its own (line %2). Such a file is not read: its entities could make it far larger than it looks."_s,
     };
     ExchangeTextsRecord dutch{
         .wordListsName = u"Woordenlijsten"_s,
@@ -97,6 +101,8 @@ void ExchangeTexts::fill()
                              u"bijvoorbeeld in:\n\n%1\n\n"
                              u"Toch opslaan? Elk van deze tekens wordt dan als \"?\" opgeslagen."_s,
         .replaceExisting = u"Het bestand %1 bestaat al. Wil je het vervangen?"_s,
+        .tooLarge = u"Het bestand %1 is te groot voor een woordenlijst: het is %2 MB, en een woordenlijst kan hoogstens %3 MB bevatten."_s,
+        .declaredEntities = u"Het bestand %1 declareert eigen entiteiten (regel %2). Zo'n bestand wordt niet gelezen: die entiteiten kunnen het veel groter maken dan het lijkt."_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

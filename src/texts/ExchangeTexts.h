@@ -33,9 +33,11 @@ struct ExchangeTextsRecord
     QString charactersTitle;    // 23
     QString charactersWarning;  // 24: %1 the words, one per line
     QString replaceExisting;    // 25: %1 file
+    QString tooLarge;           // 26: %1 file, %2 its size in MB, %3 the largest
+    QString declaredEntities;   // 27: %1 file, %2 line
 };
 
-class ExchangeTexts : public TextTable<ExchangeTexts, ExchangeTextsRecord, 26>
+class ExchangeTexts : public TextTable<ExchangeTexts, ExchangeTextsRecord, 28>
 {
 public:
     static const Fields &fields();

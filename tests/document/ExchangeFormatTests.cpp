@@ -364,6 +364,14 @@ private Q_SLOTS:
         QTest::newRow("version 1") << QByteArray("<kvtml version=\"1.0\"><e/></kvtml>") << R::UnsupportedVersion << 1
                                    << u"kvtml"_s;
         QTest::newRow("no identifiers") << kvtmlWith({}, "<entry id=\"0\"/>") << R::NoLanguages << 0 << u"identifiers"_s;
+        // Three entities of ten times the one before: with more of them, a few hundred bytes
+        // would expand to gigabytes.
+        QTest::newRow("declared entities")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [<!ENTITY a \"aaaaaaaaaa\">"
+                          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>\n"
+                          "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>&c;&c;</name></identifier>"
+                          "</identifiers></kvtml>")
+            << R::DeclaredEntities << 2 << QString();
         QTest::newRow("not XML at all") << QByteArray("Page;English\n1;dog\n") << R::NotWellFormed << 1 << QString();
     }
 

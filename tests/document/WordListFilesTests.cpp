@@ -1,3 +1,4 @@
+#include "AddressSpaceLimit.h"
 #include "Dialogs.h"
 #include "Program.h"
 #include "TestEnvironment.h"
@@ -306,6 +307,52 @@ private Q_SLOTS:
         QCOMPARE(MessageBox::shown().size(), 1);
         QVERIFY2(MessageBox::shown().first().text.startsWith(message), qPrintable(MessageBox::shown().first().text));
         QCOMPARE(MessageBox::shown().first().title, u"Error"_s);
+    }
+
+    // A file larger than any dictionary can be is refused before it is read, and one that needs
+    // more memory than there is ends in the unexpected-error message: either way the program
+    // goes on, with the unsaved words of the dictionary already open.
+    void largeFilesLeaveTheOpenDictionariesWhole()
+    {
+        Program::start();
+        frmDictionary *open = Program::activeDictionary();
+        open->addEntry();
+        open->model()->setCell(0, 1, u"unsaved"_s);
+        const int windows = dictionaryWindowCount();
+        MessageBox::clearShown();
+
+        // 200 MB without taking the disk space: the bound is checked before anything is read.
+        QFile huge(TestEnvironment::rootPath() + u"/huge.csv"_s);
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(200'000'000));
+        huge.close();
+        openThroughTheMenu(huge.fileName());
+        QCOMPARE(Dialogs::shownTexts(),
+                 QStringList{u"The file huge.csv is too large for a word list: it holds 200 MB, and a dictionary "
+                             u"can take at most 127 MB."_s});
+        QCOMPARE(dictionaryWindowCount(), windows);
+
+        // 40 MB of words that read into four times as much, with room for less.
+        QByteArray bytes;
+        bytes.reserve(40'000'000);
+        while (bytes.size() < 40'000'000)
+            bytes += "1,woord,word\r\n";
+        const QString hungry = Program::writeFile(u"hungry.csv"_s, bytes);
+        bytes = QByteArray();
+        MessageBox::clearShown();
+        answerImportDialog(false); // should reading get as far as the dialog
+        {
+            const AddressSpaceLimit limit(64'000'000);
+            if (!limit.isActive())
+                QSKIP("the address space cannot be limited in this build");
+            openThroughTheMenu(hungry);
+        }
+        Dialogs::cancelPending();
+        QCOMPARE(Dialogs::shownTexts(), QStringList{u"Wordfolio detected an unexpected error"_s});
+        QCOMPARE(MessageBox::shown().first().title, u"Error"_s);
+        QCOMPARE(dictionaryWindowCount(), windows);
+        QCOMPARE(Program::activeDictionary(), open);
+        QCOMPARE(open->model()->cell(0, 1), u"unsaved"_s);
+        QVERIFY(open->isChanged());
     }
 
     void whatDoesNotFitIsToldOnce()

@@ -33,7 +33,7 @@ void showError(const QString &text, QWidget *parent)
 std::optional<ImportedDictionary> readDictionary(const QString &path, const WordListFormat &format, QWidget *parent)
 {
     WaitCursor busy;
-    const ImportResult<QByteArray> bytes = readExchangeFile(path);
+    ImportResult<QByteArray> bytes = readExchangeFile(path);
     if (!bytes.ok()) {
         busy.release();
         showError(importErrorMessage(*bytes.error, path), parent);
@@ -49,6 +49,7 @@ std::optional<ImportedDictionary> readDictionary(const QString &path, const Word
         return std::move(read.value);
     }
     const ImportResult<DelimitedTable> table = format.readRows(bytes.value);
+    bytes.value = QByteArray(); // the rows hold what is needed; the dialog may stay open long
     busy.release();
     if (!table.ok()) {
         showError(importErrorMessage(*table.error, path), parent);
@@ -57,7 +58,12 @@ std::optional<ImportedDictionary> readDictionary(const QString &path, const Word
     const std::optional<DelimitedOptions> options = AskImportOptions(path, table.value, parent);
     if (!options)
         return std::nullopt;
-    return tableToDictionary(table.value.rows, *options);
+    return tableToDictionary(table.value, *options);
+}
+
+void showOutOfMemory(QWidget *parent)
+{
+    showError(MessageTexts::active().unexpectedError, parent);
 }
 
 } // namespace
@@ -67,10 +73,18 @@ std::optional<ImportedDictionary> ReadWordListFile(const QString &path, QWidget 
     const WordListFormat *format = wordListFormatOf(path);
     if (!format)
         return std::nullopt;
-    std::optional<ImportedDictionary> dictionary = readDictionary(path, *format, parent);
-    if (!dictionary)
+    // A file within the size bound can still need more memory than there is; that ends the
+    // reading, not the program with the other dictionaries' words.
+    std::optional<ImportedDictionary> dictionary;
+    try {
+        dictionary = readDictionary(path, *format, parent);
+        if (!dictionary)
+            return std::nullopt;
+        nameLanguages(*dictionary, DictionaryTexts::active().languageHeader);
+    } catch (const std::bad_alloc &) {
+        showOutOfMemory(parent);
         return std::nullopt;
-    nameLanguages(*dictionary, DictionaryTexts::active().languageHeader);
+    }
     const QString dropped = droppedMessage(*dictionary);
     if (!dropped.isEmpty())
         MessageBox::show(dropped, QString(), MessageBox::Icon::Information, MessageBox::Buttons::Ok, parent);
@@ -120,23 +134,31 @@ void OpenWordListFile(DocumentHost &host, const QString &path)
     std::optional<ImportedDictionary> dictionary = ReadWordListFile(path, QApplication::activeWindow());
     if (!dictionary)
         return;
-    // A word is one line: line breaks and tabs inside a cell become blanks, as in a typed word.
-    for (QString &language : dictionary->languages)
-        language = SingleLine::text(language);
-    for (QStringList &entry : dictionary->entries) {
-        for (QString &cell : entry) {
-            if (SingleLine::holdsBreaks(cell))
-                cell = SingleLine::text(cell);
+    frmDictionary *window = nullptr;
+    try {
+        // A word is one line: line breaks and tabs inside a cell become blanks, as in a typed word.
+        for (QString &language : dictionary->languages)
+            language = SingleLine::text(language);
+        for (QStringList &entry : dictionary->entries) {
+            for (QString &cell : entry) {
+                if (SingleLine::holdsBreaks(cell))
+                    cell = SingleLine::text(cell);
+            }
         }
-    }
-    frmDictionary *window = NewDictionaryWindow(host);
-    if (!window)
+        window = NewDictionaryWindow(host);
+        if (!window)
+            return;
+        window->setCaption(QFileInfo(path).fileName());
+        window->model()->replaceAll(
+            DictionaryModel::makeColumns(DictionaryTexts::active().pageHeader, dictionary->languages),
+            std::move(dictionary->entries));
+    } catch (const std::bad_alloc &) {
+        if (window)
+            window->close(); // nothing in it yet, so it closes without a question
+        showOutOfMemory(QApplication::activeWindow());
         return;
+    }
     App().DefaultDir = path; // the file dialogs start beside it
-    window->setCaption(QFileInfo(path).fileName());
-    window->model()->replaceAll(
-        DictionaryModel::makeColumns(DictionaryTexts::active().pageHeader, dictionary->languages),
-        std::move(dictionary->entries));
     // Its words are in no Wordfolio file yet; Save As proposes the same name as a .vcb file.
     window->setChanged(true);
     Documents().slot(window->slot()).source = path;
