@@ -12,6 +12,37 @@ QString megabytes(qint64 bytes)
     return QString::number(bytes / 1000000);
 }
 
+// What is wrong with XML that breaks the rules.
+QString xmlProblemText(const ImportError &error)
+{
+    const ExchangeTextsRecord &texts = ExchangeTexts::active();
+    switch (error.problem) {
+    case XmlProblem::MismatchedTag:
+        return texts.xmlMismatchedTag.arg(error.element, error.detail);
+    case XmlProblem::EndsInside:
+        return texts.xmlEndsInside.arg(error.element);
+    case XmlProblem::AfterRoot:
+        return texts.xmlAfterRoot;
+    case XmlProblem::NoElement:
+        return texts.xmlNoElement;
+    case XmlProblem::BadTag:
+        return texts.xmlBadTag;
+    case XmlProblem::BadAttribute:
+        return texts.xmlBadAttribute.arg(error.element);
+    case XmlProblem::UnknownEntity:
+        return texts.xmlUnknownEntity.arg(error.element);
+    case XmlProblem::BadReference:
+        return texts.xmlBadReference;
+    case XmlProblem::Unclosed:
+        return texts.xmlUnclosed;
+    case XmlProblem::Encoding:
+        return texts.xmlEncoding.arg(error.element);
+    case XmlProblem::None:
+        break;
+    }
+    return error.detail;
+}
+
 } // namespace
 
 QString importErrorMessage(const ImportError &error, const QString &path)
@@ -24,7 +55,8 @@ QString importErrorMessage(const ImportError &error, const QString &path)
     case ImportError::Reason::Empty:
         return texts.emptyFile.arg(file);
     case ImportError::Reason::NotWellFormed:
-        return texts.notWellFormed.arg(file, QString::number(error.line), QString::number(error.column), error.detail);
+        return texts.notWellFormed.arg(file, QString::number(error.line), QString::number(error.column),
+                                       xmlProblemText(error));
     case ImportError::Reason::NotKvtml:
         return texts.notKvtml.arg(file, error.element, QString::number(error.line));
     case ImportError::Reason::UnsupportedVersion:
@@ -41,17 +73,51 @@ QString importErrorMessage(const ImportError &error, const QString &path)
     return texts.emptyFile.arg(file);
 }
 
+QString countedText(const QString &oneOrMore, qint64 count)
+{
+    const QString form = oneOrMore.section(u'|', count == 1 ? 0 : 1, count == 1 ? 0 : 1);
+    return (form.isEmpty() ? oneOrMore : form).arg(count);
+}
+
+QString notKeptMessage(const std::array<int, NotKeptKinds> &counts)
+{
+    const ExchangeTextsRecord &texts = ExchangeTexts::active();
+    static constexpr QString ExchangeTextsRecord::*kinds[NotKeptKinds] = {
+        &ExchangeTextsRecord::notKeptComments,      &ExchangeTextsRecord::notKeptPictures,
+        &ExchangeTextsRecord::notKeptSounds,        &ExchangeTextsRecord::notKeptGrades,
+        &ExchangeTextsRecord::notKeptChoices,       &ExchangeTextsRecord::notKeptPronunciations,
+        &ExchangeTextsRecord::notKeptExamples,      &ExchangeTextsRecord::notKeptParaphrases,
+        &ExchangeTextsRecord::notKeptConjugations,  &ExchangeTextsRecord::notKeptComparisons,
+        &ExchangeTextsRecord::notKeptWordTypes,     &ExchangeTextsRecord::notKeptRelatedWords,
+        &ExchangeTextsRecord::notKeptRepeatedLanguages,
+    };
+    QStringList parts;
+    for (int kind = 0; kind < NotKeptKinds; ++kind) {
+        if (counts[size_t(kind)] > 0)
+            parts.append(countedText(texts.*kinds[kind], counts[size_t(kind)]));
+    }
+    return parts.isEmpty() ? QString() : texts.notKept.arg(parts.join(u", "));
+}
+
 QString droppedMessage(const ImportedDictionary &dictionary)
 {
-    if (dictionary.droppedLanguages <= 0 && dictionary.droppedEntries <= 0)
-        return {};
     const ExchangeTextsRecord &texts = ExchangeTexts::active();
-    QString message = texts.droppedIntro;
+    QStringList lines;
     if (dictionary.droppedLanguages > 0)
-        message += u'\n' + texts.droppedLanguages.arg(dictionary.droppedLanguages);
+        lines.append(texts.droppedLanguages.arg(dictionary.droppedLanguages));
     if (dictionary.droppedEntries > 0)
-        message += u'\n' + texts.droppedEntries.arg(dictionary.droppedEntries);
-    return message;
+        lines.append(texts.droppedEntries.arg(dictionary.droppedEntries));
+    const QString notKept = notKeptMessage(dictionary.notKept);
+    if (!notKept.isEmpty())
+        lines.append(notKept);
+    if (!lines.isEmpty())
+        lines.prepend(texts.droppedIntro);
+    if (dictionary.windowsBytes > 0) {
+        if (!lines.isEmpty())
+            lines.append(QString());
+        lines.append(countedText(texts.readAsWindows1252, dictionary.windowsBytes));
+    }
+    return lines.join(u'\n');
 }
 
 QString charactersWarningMessage(const QStringList &texts)

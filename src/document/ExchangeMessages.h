@@ -11,8 +11,13 @@
 // or element.
 QString importErrorMessage(const ImportError &error, const QString &path);
 
-// What was left out of the file, or an empty text when everything fitted.
+// What was left out of the file (languages and entries beyond the limits, and in one line what
+// the format holds and a dictionary cannot: "Not kept: 580 comments, 12 pictures."), and how
+// many bytes were read as Windows-1252; an empty text when everything was read as it stands.
 QString droppedMessage(const ImportedDictionary &dictionary);
+
+// A text of the form "one|more" with %1 for the count, in the form the count needs.
+QString countedText(const QString &oneOrMore, qint64 count);
 
 // The question before a .vcb save that would turn these texts' characters into "?".
 QString charactersWarningMessage(const QStringList &texts);

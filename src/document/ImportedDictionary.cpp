@@ -1,5 +1,33 @@
 #include "document/ImportedDictionary.h"
 
+#include "texts/DictionaryTexts.h"
+#include "texts/ExchangeTexts.h"
+
+namespace {
+
+// The text of both interface languages, each once and none empty.
+QStringList bothLanguages(const QString &english, const QString &dutch)
+{
+    QStringList out;
+    for (const QString &text : {english, dutch}) {
+        if (!text.isEmpty() && !out.contains(text))
+            out.append(text);
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList pageLessonWords()
+{
+    return bothLanguages(ExchangeTexts::record(0).lessonWord, ExchangeTexts::record(1).lessonWord);
+}
+
+QStringList pageColumnHeadings()
+{
+    return bothLanguages(DictionaryTexts::record(0).pageHeader, DictionaryTexts::record(1).pageHeader);
+}
+
 void nameLanguages(ImportedDictionary &dictionary, const QString &languageWord)
 {
     while (dictionary.languages.size() < 2)

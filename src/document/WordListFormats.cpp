@@ -1,6 +1,7 @@
 #include "document/WordListFormats.h"
 
 #include "document/KvtmlFormat.h"
+#include "document/SingleLine.h"
 #include "texts/ExchangeTexts.h"
 #include "texts/FilterTexts.h"
 
@@ -70,6 +71,32 @@ const WordListFormat *wordListFormatOf(const QString &path)
             return &format;
     }
     return nullptr;
+}
+
+ImportResult<ImportedDictionary> readWordList(const WordListFormat &format, QByteArrayView bytes)
+{
+    if (!format.showsImportDialog)
+        return format.readDictionary(bytes);
+    ImportResult<ImportedDictionary> result;
+    const ImportResult<DelimitedTable> table = format.readRows(bytes);
+    if (!table.ok()) {
+        result.error = table.error;
+        return result;
+    }
+    result.value = tableToDictionary(table.value, proposedOptions(table.value.rows));
+    return result;
+}
+
+void makeOneLineWords(ImportedDictionary &dictionary)
+{
+    for (QString &language : dictionary.languages)
+        language = SingleLine::text(language);
+    for (QStringList &entry : dictionary.entries) {
+        for (QString &cell : entry) {
+            if (SingleLine::holdsBreaks(cell))
+                cell = SingleLine::text(cell);
+        }
+    }
 }
 
 QString wordListOpenFilter()

@@ -39,6 +39,14 @@ const QList<WordListFormat> &wordListFormats();
 // The format of a file by its extension, in any capitals; null for anything else (.vcb included).
 const WordListFormat *wordListFormatOf(const QString &path);
 
+// The dictionary a file of the format opens as when the import dialog's proposal is taken (or
+// the format shows no dialog), before its languages are named (nameLanguages).
+ImportResult<ImportedDictionary> readWordList(const WordListFormat &format, QByteArrayView bytes);
+
+// A word is one line: line breaks and tabs inside a language's name or a cell become blanks, as
+// in a typed word.
+void makeOneLineWords(ImportedDictionary &dictionary);
+
 // Open's filter, in the filter text form: every file it reads, Wordfolio files, then each format.
 QString wordListOpenFilter();
 // Export's filter: one file type per format, with the extension it writes.

@@ -20,6 +20,7 @@ set(document_core
     FindText.cpp FindText.h
     ImportedDictionary.cpp ImportedDictionary.h
     KvtmlFormat.cpp KvtmlFormat.h
+    LanguageCodes.cpp LanguageCodes.h
     PrintLayout.cpp PrintLayout.h
     SingleLine.cpp SingleLine.h
     TestSelection.h
@@ -28,6 +29,7 @@ set(document_core
     VcbFormat.cpp VcbFormat.h
     Windows1252Check.cpp Windows1252Check.h
     WordListFormats.cpp WordListFormats.h
+    XmlScanner.cpp XmlScanner.h
 )
 set(document_ui
     ui/DictionaryFiles.cpp ui/DictionaryFiles.h

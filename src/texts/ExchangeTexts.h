@@ -35,9 +35,39 @@ struct ExchangeTextsRecord
     QString replaceExisting;    // 25: %1 file
     QString tooLarge;           // 26: %1 file, %2 its size in MB, %3 the largest
     QString declaredEntities;   // 27: %1 file, %2 line
+    QString xmlEndsInside;      // 28: %1 element; the XML faults complete notWellFormed
+    QString xmlMismatchedTag;   // 29: %1 the end tag found, %2 the one expected
+    QString xmlAfterRoot;       // 30
+    QString xmlNoElement;       // 31
+    QString xmlBadTag;          // 32
+    QString xmlBadAttribute;    // 33: %1 attribute
+    QString xmlUnknownEntity;   // 34: %1 entity
+    QString xmlBadReference;    // 35
+    QString xmlUnclosed;        // 36
+    QString xmlEncoding;        // 37: %1 encoding
+    QString notKept;            // 38: %1 what, joined by ", "; the kinds below are "one|more" with %1 the count
+    QString notKeptComments;    // 39
+    QString notKeptPictures;    // 40
+    QString notKeptSounds;      // 41
+    QString notKeptGrades;      // 42
+    QString notKeptChoices;     // 43
+    QString notKeptPronunciations; // 44
+    QString notKeptExamples;    // 45
+    QString notKeptParaphrases; // 46
+    QString notKeptConjugations; // 47
+    QString notKeptComparisons; // 48
+    QString notKeptWordTypes;   // 49
+    QString notKeptRelatedWords; // 50
+    QString notKeptRepeatedLanguages; // 51
+    QString readAsWindows1252;  // 52: "one|more", %1 the count
+    QString encodingMixed;      // 53: %1 the bytes read as Windows-1252; appended to lblShape
+    QString lblSeparator;       // 54
+    QString separatorComma;     // 55
+    QString separatorSemicolon; // 56
+    QString separatorTab;       // 57
 };
 
-class ExchangeTexts : public TextTable<ExchangeTexts, ExchangeTextsRecord, 28>
+class ExchangeTexts : public TextTable<ExchangeTexts, ExchangeTextsRecord, 58>
 {
 public:
     static const Fields &fields();

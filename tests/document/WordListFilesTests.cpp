@@ -19,6 +19,7 @@
 #include "shell/ui/frmMain.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -122,10 +123,24 @@ private Q_SLOTS:
         QVERIFY(dialog.pagesBox()->isEnabled() && dialog.pagesBox()->isChecked()); // the choice is back
         dialog.pagesBox()->setChecked(false);
         QCOMPARE(headings(dialog.preview()), QStringList({u"Pagina"_s, u"Engels"_s, u"Nederlands"_s}));
+        dialog.pagesBox()->setChecked(true);
+
+        // Another separator reads the rows again, and the preview and the proposal follow.
+        QComboBox *separator = dialog.separatorBox();
+        QCOMPARE(separator->currentData().toChar(), QChar(u';'));
+        QCOMPARE(separator->accessibleName(), u"Separator"_s);
+        separator->setCurrentIndex(separator->findData(QChar(u',')));
+        QCOMPARE(dialog.table().separator, QChar(u','));
+        QCOMPARE(headings(dialog.preview()), QStringList({u"Pagina;Engels;Nederlands"_s, u"Language2"_s}));
+        QCOMPARE(row(dialog.preview(), 1), QStringList({u"2;\"one; two\";twee"_s, QString()}));
+        separator->setCurrentIndex(separator->findData(QChar(u';')));
+        QCOMPARE(headings(dialog.preview()), QStringList({u"Page"_s, u"Engels"_s, u"Nederlands"_s}));
 
         setInterfaceLanguage(1);
         dialog.SetAPL();
         QVERIFY(dialog.windowTitle().startsWith(u"Woordenlijst importeren"_s));
+        QCOMPARE(separator->itemText(1), u"Puntkomma"_s);
+        QCOMPARE(separator->accessibleName(), u"Scheidingsteken"_s);
         QCOMPARE(dialog.headingsBox()->text(), u"&Eerste rij bevat de namen van de talen"_s);
         QCOMPARE(dialog.headingsBox()->accessibleName(), u"Eerste rij bevat de namen van de talen"_s);
         QVERIFY(!dialog.preview()->accessibleName().isEmpty());
@@ -139,17 +154,20 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("headers");
         QTest::addColumn<QList<QStringList>>("entries");
+        QTest::addColumn<QStringList>("messages");
         QTest::newRow("KVTML") << u"Animals.kvtml"_s << trainerFile()
                                << QStringList{u"Page"_s, u"English"_s, u"Deutsch"_s, u"fr"_s}
                                << QList<QStringList>{{u"1"_s, u"dog"_s, u"Hund"_s, u"chien"_s},
                                                      {u"2"_s, u"cat"_s, u"Katze"_s, u""_s},
-                                                     {u"3"_s, u""_s, u""_s, u"oiseau"_s}};
+                                                     {u"3"_s, u""_s, u""_s, u"oiseau"_s}}
+                               << QStringList{u"Not everything in this file fits in a dictionary:\nNot kept: 1 grade."_s};
         // A word is one line: breaks and tabs inside a cell become blanks.
         QTest::newRow("CSV") << u"lijst.CSV"_s << kSpreadsheet + "3;\"two\r\nlines\";\"a\tb\"\r\n"
                              << QStringList{u"Page"_s, u"Engels"_s, u"Nederlands"_s}
                              << QList<QStringList>{{u"1"_s, u"the dog"_s, u"de hond"_s},
                                                    {u"2"_s, u"one; two"_s, u"twee"_s},
-                                                   {u"3"_s, u"two lines"_s, u"a b"_s}};
+                                                   {u"3"_s, u"two lines"_s, u"a b"_s}}
+                             << QStringList{};
     }
 
     void openAsNewDictionary()
@@ -158,6 +176,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, headers);
         QFETCH(QList<QStringList>, entries);
+        QFETCH(QStringList, messages);
         const QString path = Program::writeFile(name, bytes);
         Program::start();
         const bool delimited = !name.endsWith(u".kvtml"_s);
@@ -173,7 +192,8 @@ private Q_SLOTS:
         QCOMPARE(window->model()->entries(), entries);
         QVERIFY(window->isChanged());
         QVERIFY(Documents().slot(window->slot()).path.isEmpty());
-        QVERIFY(MessageBox::shown().isEmpty());
+        QCOMPARE(Dialogs::shownTexts(), messages);
+        MessageBox::clearShown();
 
         // Another file opened in between changes nothing about the proposal below.
         openThroughTheMenu(Program::writeFile(u"elsewhere/other.vcb"_s, serializeVcb(u"x"_s, headers, entries)));
@@ -355,19 +375,32 @@ private Q_SLOTS:
         QVERIFY(open->isChanged());
     }
 
+    // Languages beyond ten, and in one line what a dictionary cannot hold, in the interface
+    // language.
     void whatDoesNotFitIsToldOnce()
     {
         QByteArray identifiers;
         for (int i = 0; i < 12; ++i)
             identifiers += "<identifier id=\"" + QByteArray::number(i) + "\"><name>L</name></identifier>";
+        const QByteArray entry = "<entry id=\"0\"><translation id=\"0\"><text>dog</text><comment>pet</comment>"
+                                 "<image>dog.png</image></translation><translation id=\"1\"><text>hond</text>"
+                                 "<comment>huisdier</comment><comment> </comment></translation></entry>";
         const QString path = Program::writeFile(
-            u"wide.kvtml"_s, "<kvtml version=\"2.0\"><identifiers>" + identifiers + "</identifiers></kvtml>");
+            u"wide.kvtml"_s, "<kvtml version=\"2.0\"><identifiers>" + identifiers + "</identifiers><entries>" + entry
+                                 + "</entries></kvtml>");
         const std::optional<ImportedDictionary> read = ReadWordListFile(path, nullptr);
         QVERIFY(read);
         QCOMPARE(read->languages.size(), 10);
-        QCOMPARE(MessageBox::shown().size(), 1);
-        QCOMPARE(MessageBox::shown().first().text,
-                 u"Not everything in this file fits in a dictionary:\n2 languages after the tenth were left out."_s);
+        QCOMPARE(Dialogs::shownTexts(),
+                 QStringList{u"Not everything in this file fits in a dictionary:\n2 languages after the tenth were left "
+                             u"out.\nNot kept: 2 comments, 1 picture."_s});
+
+        MessageBox::clearShown();
+        setInterfaceLanguage(1);
+        QVERIFY(ReadWordListFile(path, nullptr));
+        QCOMPARE(Dialogs::shownTexts(),
+                 QStringList{u"Niet alles uit dit bestand past in een woordenlijst:\n2 talen na de tiende zijn "
+                             u"weggelaten.\nNiet overgenomen: 2 opmerkingen, 1 afbeelding."_s});
     }
 
     // Export writes the kind the extension names, asks before replacing a file, and gives a name

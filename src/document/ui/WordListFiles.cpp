@@ -4,7 +4,6 @@
 #include "document/ExchangeFiles.h"
 #include "document/ExchangeMessages.h"
 #include "document/WordListFormats.h"
-#include "document/SingleLine.h"
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
 #include "document/ui/DocumentCommands.h"
@@ -48,7 +47,7 @@ std::optional<ImportedDictionary> readDictionary(const QString &path, const Word
         }
         return std::move(read.value);
     }
-    const ImportResult<DelimitedTable> table = format.readRows(bytes.value);
+    ImportResult<DelimitedTable> table = format.readRows(bytes.value);
     bytes.value = QByteArray(); // the rows hold what is needed; the dialog may stay open long
     busy.release();
     if (!table.ok()) {
@@ -136,15 +135,7 @@ void OpenWordListFile(DocumentHost &host, const QString &path)
         return;
     frmDictionary *window = nullptr;
     try {
-        // A word is one line: line breaks and tabs inside a cell become blanks, as in a typed word.
-        for (QString &language : dictionary->languages)
-            language = SingleLine::text(language);
-        for (QStringList &entry : dictionary->entries) {
-            for (QString &cell : entry) {
-                if (SingleLine::holdsBreaks(cell))
-                    cell = SingleLine::text(cell);
-            }
-        }
+        makeOneLineWords(*dictionary);
         window = NewDictionaryWindow(host);
         if (!window)
             return;

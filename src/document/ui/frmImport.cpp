@@ -4,6 +4,8 @@
 #include "texts/TextTables.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -26,6 +28,12 @@ frmImport::frmImport(const QString &path, const DelimitedTable &table, QWidget *
     m_file = new QLabel(this);
     m_file->setObjectName(QStringLiteral("lblFile"));
     m_file->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_file->setWordWrap(true);
+    m_separatorLabel = new QLabel(this);
+    m_separatorLabel->setObjectName(QStringLiteral("lblSeparator"));
+    m_separator = new QComboBox(this);
+    m_separator->setObjectName(QStringLiteral("cboSeparator"));
+    m_separatorLabel->setBuddy(m_separator);
     m_headings = new QCheckBox(this);
     m_headings->setObjectName(QStringLiteral("chkHeadings"));
     m_pages = new QCheckBox(this);
@@ -52,8 +60,14 @@ frmImport::frmImport(const QString &path, const DelimitedTable &table, QWidget *
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto *separatorRow = new QHBoxLayout;
+    separatorRow->addWidget(m_separatorLabel);
+    separatorRow->addWidget(m_separator);
+    separatorRow->addStretch(1);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_file);
+    layout->addLayout(separatorRow);
     layout->addWidget(m_headings);
     layout->addWidget(m_pages);
     layout->addSpacing(6);
@@ -61,29 +75,77 @@ frmImport::frmImport(const QString &path, const DelimitedTable &table, QWidget *
     layout->addWidget(m_preview, 1);
     layout->addWidget(buttons);
 
-    const DelimitedOptions proposed = proposedOptions(table.rows);
-    m_headings->setChecked(proposed.firstRowHeadings);
-    m_pages->setChecked(proposed.firstColumnPages);
+    propose();
     connect(m_headings, &QCheckBox::toggled, this, &frmImport::updatePreview);
     connect(m_pages, &QCheckBox::toggled, this, &frmImport::updatePreview);
 
     SetAPL();
-    resize(560, 380);
+    connect(m_separator, &QComboBox::currentIndexChanged, this, &frmImport::changeSeparator);
+    resize(560, 400);
     m_headings->setFocus();
+}
+
+void frmImport::propose()
+{
+    const QSignalBlocker quietHeadings(m_headings);
+    const QSignalBlocker quietPages(m_pages);
+    const DelimitedOptions proposed = proposedOptions(m_table.rows);
+    m_headings->setChecked(proposed.firstRowHeadings);
+    m_pages->setEnabled(true);
+    m_pages->setChecked(proposed.firstColumnPages);
+    m_pagesWanted = proposed.firstColumnPages;
+}
+
+// Comma, semicolon and tab, and the file's own separator when it named another.
+void frmImport::fillSeparators()
+{
+    const ExchangeTextsRecord &texts = ExchangeTexts::active();
+    const QSignalBlocker quiet(m_separator);
+    m_separator->clear();
+    m_separator->addItem(texts.separatorComma, QChar(u','));
+    m_separator->addItem(texts.separatorSemicolon, QChar(u';'));
+    m_separator->addItem(texts.separatorTab, QChar(u'\t'));
+    int current = m_separator->findData(m_table.separator);
+    if (current < 0) {
+        m_separator->addItem(QStringLiteral("\u201C") + m_table.separator + QStringLiteral("\u201D"), m_table.separator);
+        current = m_separator->count() - 1;
+    }
+    m_separator->setCurrentIndex(current);
+}
+
+void frmImport::changeSeparator()
+{
+    const QChar separator = m_separator->currentData().toChar();
+    if (separator == m_table.separator)
+        return;
+    ImportResult<DelimitedTable> again = withSeparator(m_table, separator);
+    if (again.ok()) {
+        m_table = std::move(again.value);
+    } else {
+        // The file holds no row that way; the rows stay empty, so there is nothing to take.
+        m_table.separator = separator;
+        m_table.rows.clear();
+        m_table.rowCount = 0;
+        m_table.width = 0;
+    }
+    propose();
+    SetAPL();
 }
 
 void frmImport::SetAPL()
 {
     const ExchangeTextsRecord &texts = ExchangeTexts::active();
     setWindowTitle(texts.importCaption + QStringLiteral(": ") + m_fileName);
-    qsizetype columns = 0;
-    for (const QStringList &row : m_table.rows)
-        columns = std::max(columns, row.size());
-    QString shape = m_fileName + QStringLiteral(" \u2014 ") + texts.lblShape.arg(m_table.rows.size()).arg(columns);
+    QString shape = m_fileName + QStringLiteral(" \u2014 ") + texts.lblShape.arg(m_table.rowCount).arg(m_table.width);
     if (m_table.encoding == TextEncoding::Windows1252)
         shape += u' ' + texts.encodingWindows;
+    else if (m_table.encoding == TextEncoding::Utf8AndWindows1252)
+        shape += u' ' + texts.encodingMixed.arg(m_table.windowsBytes);
     m_file->setText(shape);
     m_file->setAccessibleName(shape);
+    m_separatorLabel->setText(texts.lblSeparator);
+    m_separator->setAccessibleName(Mnemonics::removed(texts.lblSeparator).remove(QLatin1Char(':')));
+    fillSeparators();
     m_headings->setText(texts.chkHeadings);
     m_headings->setAccessibleName(Mnemonics::removed(texts.chkHeadings));
     m_pages->setText(texts.chkPages);
@@ -104,7 +166,7 @@ DelimitedOptions frmImport::options() const
 
 void frmImport::updatePreview()
 {
-    // The page column is offered only where the first column holds page numbers; while it is
+    // The page column is offered only where the first column can hold the pages; while it is
     // not, the box shows unticked and keeps the user's choice for when it is offered again.
     const bool pagesPossible = canBePageColumn(m_table.rows, m_headings->isChecked());
     if (pagesPossible != m_pages->isEnabled()) {
@@ -142,12 +204,15 @@ void frmImport::updatePreview()
     m_preview->resizeColumnsToContents();
     for (int c = 0; c < m_preview->columnCount(); ++c)
         m_preview->setColumnWidth(c, std::min(m_preview->columnWidth(c), 220));
+    m_ok->setEnabled(!m_table.rows.isEmpty());
 }
 
-std::optional<DelimitedOptions> AskImportOptions(const QString &path, const DelimitedTable &table, QWidget *parent)
+std::optional<DelimitedOptions> AskImportOptions(const QString &path, DelimitedTable &table, QWidget *parent)
 {
     frmImport dialog(path, table, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    if (dialog.table().separator != table.separator)
+        table = dialog.table();
     return dialog.options();
 }
