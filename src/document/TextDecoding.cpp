@@ -80,6 +80,16 @@ void walk(QByteArrayView bytes, Ascii ascii, Sequence sequence, Single single)
 
 } // namespace
 
+QString utf8Text(QByteArrayView bytes)
+{
+    qsizetype marks = 0;
+    while (bytes.sliced(marks * 3).startsWith("\xEF\xBB\xBF"))
+        ++marks;
+    if (marks == 0)
+        return QString::fromUtf8(bytes);
+    return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(bytes.sliced(marks * 3));
+}
+
 bool isValidUtf8(QByteArrayView bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
@@ -149,7 +159,7 @@ QString withKeptCharacters(QStringView text)
 DecodedText decodeUtf8(QByteArrayView bytes)
 {
     if (isValidUtf8(bytes))
-        return {QString::fromUtf8(bytes), TextEncoding::Utf8, 0};
+        return {utf8Text(bytes), TextEncoding::Utf8, 0};
     DecodedText decoded;
     bool multiByte = false;
     QString &text = decoded.text;
@@ -161,7 +171,16 @@ DecodedText decodeUtf8(QByteArrayView bytes)
             text += QLatin1StringView(reinterpret_cast<const char *>(begin), end - begin);
         },
         [&text, &multiByte](const unsigned char *p, int length) {
-            text += QString::fromUtf8(reinterpret_cast<const char *>(p), length);
+            // The sequence is valid (walk checked it), so its value is its bits.
+            char32_t c = p[0] & (0x7F >> length);
+            for (int k = 1; k < length; ++k)
+                c = (c << 6) | (p[k] & 0x3F);
+            if (c > 0xFFFF) {
+                text += QChar(QChar::highSurrogate(c));
+                text += QChar(QChar::lowSurrogate(c));
+            } else {
+                text += QChar(char16_t(c));
+            }
             multiByte = true;
         },
         [&text, &decoded, table](unsigned char byte) {
@@ -184,8 +203,9 @@ DecodedText decodeText(QByteArrayView bytes)
     }
     const bool utf16le = startsWith(bytes, "\xFF\xFE");
     if (utf16le || startsWith(bytes, "\xFE\xFF")) {
+        // The mark is sliced off; a second one is a character of the text.
         QStringDecoder utf16(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                             QStringDecoder::Flag::Stateless);
+                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         return {withPairedSurrogates(utf16(bytes.sliced(2))), TextEncoding::Utf16, 0};
     }
     return decodeUtf8(bytes);

@@ -28,6 +28,10 @@ DecodedText decodeText(QByteArrayView bytes);
 // UTF-8 bytes without a byte-order mark, read as decodeText reads them.
 DecodedText decodeUtf8(QByteArrayView bytes);
 
+// Valid UTF-8 as text with every character kept: unlike QString::fromUtf8, a byte-order mark
+// at the start is the character U+FEFF, as anywhere else.
+QString utf8Text(QByteArrayView bytes);
+
 // Whether the bytes are UTF-8 throughout: no overlong form, surrogate or value beyond U+10FFFF.
 bool isValidUtf8(QByteArrayView bytes);
 // The bytes that decodeUtf8 reads as Windows-1252.

@@ -298,7 +298,7 @@ XmlScanner::Token XmlScanner::next()
             m_pos = end + 3;
             return m_token = Token::Text;
         }
-        if (startsWith(m_bytes, m_pos, "<!DOCTYPE") && m_open.empty() && !m_rootDone && m_blankDocument) {
+        if (startsWith(m_bytes, m_pos, "<!DOCTYPE") && m_open.empty() && !m_rootDone && m_beforeRoot) {
             if (!skipDoctype())
                 return m_token;
             continue;
@@ -378,7 +378,7 @@ XmlScanner::Token XmlScanner::readStartTag()
     }
     if (m_rootDone)
         return fail(XmlProblem::AfterRoot, start);
-    m_blankDocument = false;
+    m_beforeRoot = false;
     m_open.push_back(m_name);
     m_pendingEnd = empty;
     m_pos = i;
@@ -457,7 +457,7 @@ void XmlScanner::appendBytes(QString &out, QByteArrayView raw) const
     if (m_windows1252)
         decoded = Windows1252::decode(raw);
     else if (m_validUtf8)
-        decoded = QString::fromUtf8(raw);
+        decoded = utf8Text(raw);
     else
         decoded = decodeUtf8(raw).text;
     if (holdsUnkeptCharacters(decoded))
@@ -500,24 +500,12 @@ void XmlScanner::appendText(QString &out) const
         return;
     if (!m_textNeedsWork) {
         if (out.isEmpty())
-            out = QString::fromUtf8(m_text);
+            out = utf8Text(m_text);
         else
-            out += QString::fromUtf8(m_text);
+            out += utf8Text(m_text);
         return;
     }
     appendDecoded(out, m_text, m_textIsCdata);
-}
-
-QString XmlScanner::text() const
-{
-    QString out;
-    appendText(out);
-    return out;
-}
-
-bool XmlScanner::isBlankText() const
-{
-    return m_token == Token::Text && !m_textIsCdata && isBlank(m_text);
 }
 
 QByteArrayView XmlScanner::rawAttribute(QByteArrayView name) const
@@ -527,12 +515,6 @@ QByteArrayView XmlScanner::rawAttribute(QByteArrayView name) const
             return attribute.value;
     }
     return {};
-}
-
-bool XmlScanner::hasAttribute(QByteArrayView name) const
-{
-    return std::any_of(m_attributes.begin(), m_attributes.end(),
-                       [name](const Attribute &attribute) { return sameBytes(attribute.name, name); });
 }
 
 QList<QByteArrayView> XmlScanner::rawAttributeValues() const
@@ -568,33 +550,6 @@ QString XmlScanner::readElementText()
         switch (next()) {
         case Token::Text:
             appendText(out);
-            break;
-        case Token::EndElement:
-            if (depth() < inside)
-                return out;
-            break;
-        case Token::StartElement:
-            break;
-        case Token::EndDocument:
-        case Token::Invalid:
-            return out;
-        }
-    }
-}
-
-QString XmlScanner::readOwnText()
-{
-    QString out;
-    const int inside = depth();
-    if (m_pendingEnd) {
-        next();
-        return out;
-    }
-    while (true) {
-        switch (next()) {
-        case Token::Text:
-            if (depth() == inside)
-                appendText(out);
             break;
         case Token::EndElement:
             if (depth() < inside)

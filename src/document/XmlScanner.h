@@ -43,19 +43,15 @@ public:
     // The value of an attribute of the StartElement, as raw text and as a string ("" if none).
     QByteArrayView rawAttribute(QByteArrayView name) const;
     QString attribute(QByteArrayView name) const;
-    bool hasAttribute(QByteArrayView name) const;
     // The raw values of all attributes of the StartElement.
     QList<QByteArrayView> rawAttributeValues() const;
 
-    // The character data of a Text token.
-    QString text() const;
+    // Appends the character data of a Text token.
     void appendText(QString &out) const;
-    bool isBlankText() const;
 
     // After a StartElement: all the text up to its end (nested elements' text included), and the
-    // scanner on its EndElement. elementText leaves out the nested elements' text.
+    // scanner on its EndElement.
     QString readElementText();
-    QString readOwnText();
     // After a StartElement: on to its EndElement.
     void skipElement();
     // The number of elements open.
@@ -70,14 +66,8 @@ public:
     // 1-based line and column of the error, or of the current token; the column in characters.
     qint64 lineNumber() const;
     qint64 columnNumber() const;
-    // The start of the current token, as a byte offset.
-    qsizetype offset() const { return m_tokenStart; }
-    // Whether the document holds anything but white space.
-    bool isBlankDocument() const { return m_blankDocument; }
 
-    // The encoding named in the XML declaration, and the bytes read as Windows-1252 in a
-    // document that is meant to be UTF-8 throughout.
-    QByteArrayView declaredEncoding() const { return m_declaredEncoding; }
+    // The bytes read as Windows-1252 in a document that is meant to be UTF-8 throughout.
     qsizetype windowsBytes() const { return m_windowsBytes; }
 
 private:
@@ -110,7 +100,7 @@ private:
     std::vector<QByteArrayView> m_open;
     bool m_pendingEnd = false; // an empty element's end, given after its start
     bool m_rootDone = false;
-    bool m_blankDocument = true;
+    bool m_beforeRoot = true; // no element has started yet
     bool m_windows1252 = false; // the document's code page instead of UTF-8
     bool m_validUtf8 = true;
     qsizetype m_windowsBytes = 0;

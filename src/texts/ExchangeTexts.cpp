@@ -125,7 +125,8 @@ void ExchangeTexts::fill()
         .notKeptRelatedWords = u"%1 synonym, antonym or false friend|%1 synonyms, antonyms and false friends"_s,
         .notKeptRepeatedLanguages = u"%1 language given twice|%1 languages given twice"_s,
         .readAsWindows1252 = u"%1 byte that is not UTF-8 was read as a Windows-1252 character.|%1 bytes that are not UTF-8 were read as Windows-1252 characters."_s,
-        .encodingMixed = u"(read as UTF-8; %1 bytes that are not UTF-8 read as Windows-1252)"_s,
+        .encodingMixed = u"(read as UTF-8; %1 byte that is not UTF-8 read as Windows-1252)|"
+                         u"(read as UTF-8; %1 bytes that are not UTF-8 read as Windows-1252)"_s,
         .lblSeparator = u"&Separator:"_s,
         .separatorComma = u"Comma"_s,
         .separatorSemicolon = u"Semicolon"_s,
@@ -188,7 +189,8 @@ void ExchangeTexts::fill()
         .notKeptRelatedWords = u"%1 synoniem, antoniem of valse vriend|%1 synoniemen, antoniemen en valse vrienden"_s,
         .notKeptRepeatedLanguages = u"%1 dubbel opgegeven taal|%1 dubbel opgegeven talen"_s,
         .readAsWindows1252 = u"%1 byte die geen UTF-8 is, is als Windows-1252 teken gelezen.|%1 bytes die geen UTF-8 zijn, zijn als Windows-1252 tekens gelezen."_s,
-        .encodingMixed = u"(gelezen als UTF-8; %1 bytes die geen UTF-8 zijn als Windows-1252 gelezen)"_s,
+        .encodingMixed = u"(gelezen als UTF-8; %1 byte die geen UTF-8 is als Windows-1252 gelezen)|"
+                         u"(gelezen als UTF-8; %1 bytes die geen UTF-8 zijn als Windows-1252 gelezen)"_s,
         .lblSeparator = u"&Scheidingsteken:"_s,
         .separatorComma = u"Komma"_s,
         .separatorSemicolon = u"Puntkomma"_s,

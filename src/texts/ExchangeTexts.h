@@ -60,7 +60,7 @@ struct ExchangeTextsRecord
     QString notKeptRelatedWords; // 50
     QString notKeptRepeatedLanguages; // 51
     QString readAsWindows1252;  // 52: "one|more", %1 the count
-    QString encodingMixed;      // 53: %1 the bytes read as Windows-1252; appended to lblShape
+    QString encodingMixed;      // 53: "one|more", %1 the bytes read as Windows-1252; after lblShape
     QString lblSeparator;       // 54
     QString separatorComma;     // 55
     QString separatorSemicolon; // 56

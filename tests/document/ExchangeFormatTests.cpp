@@ -631,7 +631,8 @@ private Q_SLOTS:
         QCOMPARE(read.value.droppedLanguages + read.value.droppedEntries, 0);
 
         const QStringList unicodeHeaders{u"Page"_s, u"日本語"_s, u"Polski"_s};
-        const Rows unicode{{u"1"_s, u"犬 \U0001F415"_s, u"pies łaciaty"_s}};
+        // A byte-order mark is a character too, where a cell starts with it.
+        const Rows unicode{{u"1"_s, u"犬 \U0001F415"_s, u"pies łaciaty"_s}, {u"\uFEFF"_s, u"\uFEFF\uFEFFmarks"_s, u""_s}};
         const ImportResult<ImportedDictionary> again =
             readWordList(*format, format->write({unicodeHeaders, unicode, u"t"_s, u"Page"_s}));
         QVERIFY(again.ok());

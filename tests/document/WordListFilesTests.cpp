@@ -295,6 +295,20 @@ private Q_SLOTS:
         answerImportDialog(false);
         QVERIFY(!ReadWordListFile(path, nullptr));
         QVERIFY(MessageBox::shown().isEmpty());
+
+        // The separator chosen in the dialog is the one the words are read with.
+        const QString commas = Program::writeFile(u"commas.csv"_s, "Page,English;Dutch\r\n1,dog;hond\r\n");
+        Dialogs::whenModal([](QWidget *widget) {
+            auto *dialog = qobject_cast<frmImport *>(widget);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->separatorBox()->currentData().toChar(), QChar(u','));
+            dialog->separatorBox()->setCurrentIndex(dialog->separatorBox()->findData(QChar(u';')));
+            dialog->findChild<QPushButton *>(u"cmdOK"_s)->click();
+        });
+        const std::optional<ImportedDictionary> chosen = ReadWordListFile(commas, nullptr);
+        QVERIFY(chosen);
+        QCOMPARE(chosen->languages, QStringList({u"Page,English"_s, u"Dutch"_s}));
+        QCOMPARE(chosen->entries, QList<QStringList>({{u""_s, u"1,dog"_s, u"hond"_s}}));
     }
 
     // A damaged file is named with its line or element, and nothing is returned.

@@ -1,5 +1,6 @@
 #include "document/ui/frmImport.h"
 
+#include "document/ExchangeMessages.h"
 #include "texts/Mnemonics.h"
 #include "texts/TextTables.h"
 
@@ -140,7 +141,7 @@ void frmImport::SetAPL()
     if (m_table.encoding == TextEncoding::Windows1252)
         shape += u' ' + texts.encodingWindows;
     else if (m_table.encoding == TextEncoding::Utf8AndWindows1252)
-        shape += u' ' + texts.encodingMixed.arg(m_table.windowsBytes);
+        shape += u' ' + countedText(texts.encodingMixed, m_table.windowsBytes);
     m_file->setText(shape);
     m_file->setAccessibleName(shape);
     m_separatorLabel->setText(texts.lblSeparator);
