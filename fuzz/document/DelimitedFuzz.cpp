@@ -3,6 +3,7 @@
 // export and read again unchanged.
 #include "document/DelimitedFormat.h"
 #include "document/DictionaryModel.h"
+#include "texts/LoadTexts.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -48,6 +49,12 @@ void readAs(QByteArrayView bytes, DelimitedKind kind, DelimitedOptions options)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // The page words of both interface languages, by which the readers know their own files.
+    static const bool loaded = [] {
+        LoadInterfaceTexts();
+        return true;
+    }();
+    (void)loaded;
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const DelimitedOptions options{size > 0 && (data[0] & 1), size > 0 && (data[0] & 2)};
     readAs(bytes, DelimitedKind::Csv, options);

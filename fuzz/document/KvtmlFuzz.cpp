@@ -3,6 +3,7 @@
 // unchanged.
 #include "document/DictionaryModel.h"
 #include "document/KvtmlFormat.h"
+#include "texts/LoadTexts.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,12 @@ void check(bool condition)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // The page words of both interface languages, by which the readers know their own files.
+    static const bool loaded = [] {
+        LoadInterfaceTexts();
+        return true;
+    }();
+    (void)loaded;
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const ImportResult<ImportedDictionary> read = parseKvtml(bytes);
     if (!read.ok()) {

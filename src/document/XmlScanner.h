@@ -4,6 +4,7 @@
 #include "document/TextDecoding.h"
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QVarLengthArray>
 
@@ -36,7 +37,6 @@ public:
     explicit XmlScanner(QByteArrayView bytes, Encoding encoding = Encoding::AsDeclared);
 
     Token next();
-    Token token() const { return m_token; }
 
     // The element of a StartElement or EndElement.
     QByteArrayView name() const { return m_name; }
