@@ -456,8 +456,7 @@ ImportedDictionary tableToDictionary(const QList<QStringList> &rows, const Delim
 ImportedDictionary tableToDictionary(const DelimitedTable &table, const DelimitedOptions &options)
 {
     const QList<QStringList> &rows = table.rows;
-    ImportedDictionary dictionary;
-    dictionary.windowsBytes = table.windowsBytes;
+    ImportedDictionary dictionary; // the import dialog told how the text was decoded
     const qsizetype width = std::max(table.width, widthOf(rows));
     const qsizetype pageColumn = options.firstColumnPages && width >= 2 ? 1 : 0;
     const qsizetype languageColumns = width - pageColumn;

@@ -1,5 +1,6 @@
 #include "document/ExchangeMessages.h"
 
+#include "document/XmlScanner.h"
 #include "texts/ExchangeTexts.h"
 
 #include <QFileInfo>
@@ -37,6 +38,8 @@ QString xmlProblemText(const ImportError &error)
         return texts.xmlUnclosed;
     case XmlProblem::Encoding:
         return texts.xmlEncoding.arg(error.element);
+    case XmlProblem::TooDeep:
+        return texts.xmlTooDeep.arg(XmlScanner::MaxDepth);
     case XmlProblem::None:
         break;
     }

@@ -57,6 +57,7 @@ enum class XmlProblem {
     BadReference,   // an & that starts no reference
     Unclosed,       // a comment, CDATA section, declaration or document type never closed
     Encoding,       // an encoding declared that cannot be read
+    TooDeep,        // elements nested deeper than XmlScanner::MaxDepth
 };
 
 // Why a file could not be read, and where.

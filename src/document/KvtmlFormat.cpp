@@ -90,6 +90,8 @@ struct Lesson {
 // At most this many languages are told apart; a translation into yet another one is dropped,
 // as the ten kept languages are far fewer.
 constexpr int kMaxLanguageIds = 64;
+// At most this many lessons are read; the containers beyond give their entries no page.
+constexpr qsizetype kMaxLessons = 8 * DictionaryModel::MaxEntryCount;
 // At most this many references from lessons to entries are kept: more than every entry in a few
 // lessons, and a bound on what a file can make the reader hold.
 constexpr qsizetype kMaxLessonReferences = 8 * DictionaryModel::MaxEntryCount;
@@ -140,7 +142,7 @@ public:
             result.error = ImportError::at(ImportError::Reason::NoLanguages, 0, 0, u"identifiers"_s, {});
             return result;
         }
-        if (m_version1 && m_entries.isEmpty()) {
+        if (m_version1 && m_version1Width == 0) { // no <o> or <t> at all
             result.error = ImportError::at(ImportError::Reason::Empty);
             return result;
         }
@@ -420,10 +422,10 @@ private:
             if (token != XmlScanner::Token::StartElement)
                 continue;
             const QByteArrayView name = m_xml.name();
-            if (name == "container" || name == "lesson") {
+            if ((name == "container" || name == "lesson") && m_lessons.size() < kMaxLessons) {
                 open.emplace_back(m_xml.depth(), int(m_lessons.size()));
                 m_lessons.append(Lesson{});
-            } else if (open.empty()) {
+            } else if (open.empty() || name == "container" || name == "lesson") {
                 m_xml.skipElement();
             } else if (name == "name" && m_xml.depth() == open.back().first + 1) {
                 m_lessons[open.back().second].name = m_xml.readElementText();
@@ -539,7 +541,10 @@ private:
                 continue;
             }
             const QString number = m_xml.attribute("no").trimmed();
-            m_lessons.append(Lesson{m_xml.readElementText(), number});
+            if (m_lessons.size() < kMaxLessons)
+                m_lessons.append(Lesson{m_xml.readElementText(), number});
+            else
+                m_xml.skipElement();
         }
     }
 

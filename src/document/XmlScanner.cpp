@@ -371,13 +371,16 @@ XmlScanner::Token XmlScanner::readStartTag()
             return fail(XmlProblem::BadAttribute, attributeStart, attributeName);
         if (value.contains('&') && !checkReferences(value, i + 1))
             return m_token;
-        m_attributes.append({attributeName, value});
+        if (m_attributes.size() < MaxAttributes)
+            m_attributes.append({attributeName, value});
         i = end + 1;
         if (i < size && !isSpace(m_bytes[i]) && m_bytes[i] != '>' && m_bytes[i] != '/')
             return fail(XmlProblem::BadTag, start);
     }
     if (m_rootDone)
         return fail(XmlProblem::AfterRoot, start);
+    if (m_open.size() >= size_t(MaxDepth))
+        return fail(XmlProblem::TooDeep, start);
     m_beforeRoot = false;
     m_open.push_back(m_name);
     m_pendingEnd = empty;

@@ -30,6 +30,11 @@ class XmlScanner
 public:
     enum class Token { StartElement, EndElement, Text, EndDocument, Invalid };
 
+    // A bound on what a file can make the scanner hold: elements nested deeper are an error,
+    // and attributes of a tag beyond these many are read but not kept.
+    static constexpr int MaxDepth = 10000;
+    static constexpr int MaxAttributes = 64;
+
     // AsDeclared reads the bytes in the encoding the declaration names; Utf8 reads them as UTF-8
     // whatever it names (for a document already converted).
     enum class Encoding { AsDeclared, Utf8 };

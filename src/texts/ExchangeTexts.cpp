@@ -63,6 +63,7 @@ const ExchangeTexts::Fields &ExchangeTexts::fields()
         &ExchangeTextsRecord::separatorComma,
         &ExchangeTextsRecord::separatorSemicolon,
         &ExchangeTextsRecord::separatorTab,
+        &ExchangeTextsRecord::xmlTooDeep,
     };
     return rows;
 }
@@ -131,6 +132,7 @@ void ExchangeTexts::fill()
         .separatorComma = u"Comma"_s,
         .separatorSemicolon = u"Semicolon"_s,
         .separatorTab = u"Tab"_s,
+        .xmlTooDeep = u"elements nested more than %1 levels deep"_s,
     };
     ExchangeTextsRecord dutch{
         .wordListsName = u"Woordenlijsten"_s,
@@ -195,6 +197,7 @@ void ExchangeTexts::fill()
         .separatorComma = u"Komma"_s,
         .separatorSemicolon = u"Puntkomma"_s,
         .separatorTab = u"Tab"_s,
+        .xmlTooDeep = u"elementen die meer dan %1 niveaus diep in elkaar zitten"_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

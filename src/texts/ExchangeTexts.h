@@ -65,9 +65,10 @@ struct ExchangeTextsRecord
     QString separatorComma;     // 55
     QString separatorSemicolon; // 56
     QString separatorTab;       // 57
+    QString xmlTooDeep;         // 58: %1 the most levels
 };
 
-class ExchangeTexts : public TextTable<ExchangeTexts, ExchangeTextsRecord, 58>
+class ExchangeTexts : public TextTable<ExchangeTexts, ExchangeTextsRecord, 59>
 {
 public:
     static const Fields &fields();

@@ -6,6 +6,7 @@
 #include "document/VcbFormat.h"
 #include "document/Windows1252Check.h"
 #include "document/WordListFormats.h"
+#include "document/XmlScanner.h"
 
 #include <QTest>
 
@@ -553,6 +554,8 @@ private Q_SLOTS:
                                                << P::AfterRoot << 7 << 1;
         QTest::newRow("other XML") << QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>") << R::NotKvtml
                                    << P::None << 2 << 1;
+        QTest::newRow("KVTML 1 without words") << QByteArray("<kvtml><e m=\"1\">dog</e></kvtml>") << R::Empty << P::None
+                                               << 0 << 0;
         QTest::newRow("version 3") << QByteArray("<kvtml version=\"3.0\"><e/></kvtml>") << R::UnsupportedVersion
                                    << P::None << 1 << 1;
         QTest::newRow("no identifiers") << kvtmlWith({}, "<entry id=\"0\"/>") << R::NoLanguages << P::None << 0 << 0;
@@ -566,6 +569,9 @@ private Q_SLOTS:
                                         << R::NotWellFormed << P::BadReference << 4 << 29;
         QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"no-such-code\"?><kvtml/>")
                                           << R::NotWellFormed << P::Encoding << 1 << 1;
+        const QByteArray root = "<kvtml version=\"2.0\">";
+        QTest::newRow("nested too deep") << root + QByteArray("<a>").repeated(XmlScanner::MaxDepth) << R::NotWellFormed
+                                         << P::TooDeep << 1 << int(root.size() + 3 * (XmlScanner::MaxDepth - 1)) + 1;
         // Three entities of ten times the one before: with more of them, a few hundred bytes
         // would expand to gigabytes.
         QTest::newRow("declared entities")
