@@ -7,10 +7,10 @@
 #include "document/ExchangeFiles.h"
 #include "document/KvtmlFormat.h"
 #include "document/WordListFormats.h"
+#include "document/XmlScanner.h"
 #include "platform/WholeFile.h"
 
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
 
@@ -54,8 +54,8 @@ void BM_ImportKvtml(benchmark::State &state)
 }
 BENCHMARK(BM_ImportKvtml)->Arg(2)->Arg(10)->ArgName("languages")->Unit(benchmark::kMillisecond);
 
-// The XML reader alone going through the same file, token by token, doing nothing with them:
-// the floor under BM_ImportKvtml.
+// The XML reader of the import alone going through the same file, token by token, doing nothing
+// with them: the floor under BM_ImportKvtml.
 void BM_KvtmlTokensOnly(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -64,12 +64,12 @@ void BM_KvtmlTokensOnly(benchmark::State &state)
     for (auto _ : state) {
         const ImportResult<QByteArray> bytes = readExchangeFile(path);
         size = bytes.value.size();
-        QXmlStreamReader xml(bytes.value);
+        XmlScanner xml(bytes.value);
         qint64 tokens = 0;
-        while (!xml.atEnd()) {
-            xml.readNext();
+        for (XmlScanner::Token token = xml.next(); token != XmlScanner::Token::EndDocument
+                                                   && token != XmlScanner::Token::Invalid;
+             token = xml.next())
             ++tokens;
-        }
         benchmark::DoNotOptimize(tokens);
     }
     state.SetBytesProcessed(state.iterations() * size);
