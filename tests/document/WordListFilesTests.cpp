@@ -373,11 +373,11 @@ private Q_SLOTS:
         const QString hungry = Program::writeFile(u"hungry.csv"_s, bytes);
         bytes = QByteArray();
         MessageBox::clearShown();
-        answerImportDialog(false); // should reading get as far as the dialog
         {
             const AddressSpaceLimit limit(64'000'000);
             if (!limit.isActive())
                 QSKIP("the address space cannot be limited in this build");
+            answerImportDialog(false); // should reading get as far as the dialog
             openThroughTheMenu(hungry);
         }
         Dialogs::cancelPending();

@@ -94,9 +94,10 @@ void ExportWordListFile(const QStringList &headers, const QList<QStringList> &en
                         const QString &folder, QWidget *parent)
 {
     const ExchangeTextsRecord &texts = ExchangeTexts::active();
-    // Proposed: the dictionary's name as KVTML.
+    // Proposed: the dictionary's name in the first format of the table.
     const QString name = QFileInfo(title).completeBaseName();
-    const QString proposal = name.isEmpty() ? folder : QDir(folder).filePath(name + QStringLiteral(".kvtml"));
+    const QString extension = wordListFormats().constFirst().extensions.constFirst();
+    const QString proposal = name.isEmpty() ? folder : QDir(folder).filePath(name + u'.' + extension);
     int chosenFilter = 0;
     QString path = FileDialog::getSaveFileName(parent, texts.exportTitle, proposal, toQtFilter(wordListExportFilter()),
                                                &chosenFilter);
