@@ -587,8 +587,12 @@ void frmDictionary::setBusy(bool busy)
     if (busy && !m_frame->isHidden())
         m_busyFocus = KeptFocus::of(this);
     if (busy) {
-        // The list goes first: a focus that moved from the hidden entry row into the list would
-        // make the current entry its only selected one, and a test of the selection needs them all.
+        // The focus leaves the list before it hides: a hidden list hands the focus on as if Tab
+        // were pressed, and Tab in the list moves to the next cell, selecting only that entry.
+        // The list goes before the entry row, so a focus leaving the row does not land in it.
+        // A test of the selection needs the selection as the user made it.
+        if (m_list->hasFocus())
+            m_list->clearFocus();
         m_list->hide();
         m_frame->hide();
         m_status->show();
