@@ -1,96 +1,154 @@
 #include "selftest/TestPages.h"
 
-#include <QStringView>
+#include <algorithm>
 
 namespace {
 
-// A page number spelt by digits only (leading zeros allowed); -1 when the text is empty, holds
-// anything else, or names a number above MaxPageNumber. Never overflows, however long.
-int pageNumber(QStringView text)
+bool isDigit(QChar c)
 {
-    if (text.isEmpty())
-        return -1;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-        value = value * 10 + (c.unicode() - '0');
-        if (value > MaxPageNumber)
-            return -1;
-    }
-    return value;
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// As pageNumber, but a well-formed number above MaxPageNumber gives MaxPageNumber + 1.
-int rangeEnd(QStringView text)
+// The digits of a page number without leading zeros ("0" for zero); empty when the text holds
+// anything but digits or nothing at all.
+QString pageDigits(QStringView text)
 {
-    if (text.isEmpty())
-        return -1;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-    }
-    const int value = pageNumber(text);
-    return value < 0 ? MaxPageNumber + 1 : value;
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), isDigit))
+        return {};
+    qsizetype start = 0;
+    while (start + 1 < text.size() && text.at(start) == QLatin1Char('0'))
+        ++start;
+    return text.sliced(start).toString();
+}
+
+// Page numbers as digits without leading zeros: a longer number is the larger one.
+int compareNumbers(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+// The number after n, as digits.
+QString successor(const QString &n)
+{
+    QString next = n;
+    qsizetype i = next.size() - 1;
+    while (i >= 0 && next.at(i) == QLatin1Char('9'))
+        next[i--] = QLatin1Char('0');
+    if (i < 0)
+        next.prepend(QLatin1Char('1'));
+    else
+        next[i] = QChar(next.at(i).unicode() + 1);
+    return next;
+}
+
+bool isBlank(QChar c)
+{
+    return c.isSpace();
+}
+
+bool isDash(QChar c)
+{
+    // The hyphen-minus, the hyphen, the figure dash, the en dash and the minus sign.
+    return c == QLatin1Char('-') || c == QChar(0x2010) || c == QChar(0x2011) || c == QChar(0x2012)
+           || c == QChar(0x2013) || c == QChar(0x2212);
 }
 
 } // namespace
 
-QList<qint16> GetTestPages(const QString &pagesText)
+bool PageList::contains(QStringView pageCell) const
 {
-    QList<qint16> pages;
-    const auto append = [&pages](int page) {
-        if (pages.size() >= MaxTestPages)
-            return false;
-        pages.append(qint16(page));
-        return true;
-    };
+    const QString page = pageDigits(pageCell.trimmed());
+    if (page.isEmpty())
+        return false;
+    // The last range that starts at or before the page is the only one that can hold it.
+    const auto after = std::upper_bound(m_ranges.cbegin(), m_ranges.cend(), page, [](const QString &p, const Range &r) {
+        return compareNumbers(p, r.first) < 0;
+    });
+    return after != m_ranges.cbegin() && compareNumbers(page, std::prev(after)->last) <= 0;
+}
 
+PageList::PageList(QList<Range> ranges)
+{
+    // Sorted once and joined in one pass, so that each page lies in one range.
+    std::sort(ranges.begin(), ranges.end(), [](const Range &a, const Range &b) { return compareNumbers(a.first, b.first) < 0; });
+    m_ranges.reserve(ranges.size());
+    for (Range &range : ranges) {
+        if (!m_ranges.isEmpty() && compareNumbers(range.first, successor(m_ranges.last().last)) <= 0) {
+            if (compareNumbers(range.last, m_ranges.last().last) > 0)
+                m_ranges.last().last = std::move(range.last);
+            continue;
+        }
+        m_ranges.append(std::move(range));
+    }
+}
+
+PageListReading GetTestPages(const QString &pagesText)
+{
+    PageListReading reading;
+    QList<PageList::Range> items;
     const QStringView text(pagesText);
     qsizetype start = 0;
-    while (start <= text.size() && pages.size() < MaxTestPages) {
+    while (start <= text.size()) {
         qsizetype comma = text.indexOf(QLatin1Char(','), start);
         if (comma < 0)
             comma = text.size();
         const QStringView item = text.sliced(start, comma - start);
+        const qsizetype itemStart = start;
         start = comma + 1;
-        if (item.isEmpty())
+        if (item.trimmed().isEmpty())
             continue;
 
         const qsizetype dash = item.indexOf(QLatin1Char('-'));
+        QString first;
+        QString last;
         if (dash < 0) {
-            const int page = pageNumber(item);
-            if (page >= 0)
-                append(page);
-            continue;
+            first = last = pageDigits(item.trimmed());
+        } else {
+            first = pageDigits(item.first(dash).trimmed());
+            last = pageDigits(item.sliced(dash + 1).trimmed()); // a second "-" is no digit
         }
-        if (item.indexOf(QLatin1Char('-'), dash + 1) >= 0)
-            continue; // 1-2-3 says no single range
-        const int first = pageNumber(item.first(dash));
-        int last = rangeEnd(item.sliced(dash + 1));
-        if (first < 0 || last < 0)
-            continue;
-        last = std::min(last, MaxPageNumber);
-        for (int page = first; page <= last; ++page) {
-            if (!append(page))
-                break;
+        if (first.isEmpty() || last.isEmpty() || compareNumbers(first, last) > 0) {
+            reading.ok = false;
+            reading.badStart = itemStart;
+            reading.badLength = item.size();
+            return reading;
         }
+        items.append({first, last});
     }
-    return pages;
+    if (items.isEmpty() && !pagesText.isEmpty()) {
+        reading.ok = false;
+        reading.badStart = 0;
+        reading.badLength = pagesText.size();
+        return reading;
+    }
+    reading.pages = PageList(std::move(items));
+    return reading;
 }
 
 bool isPagesCharacter(QChar c)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') || c == QLatin1Char('-');
+    return isDigit(c) || c == QLatin1Char(',') || c == QLatin1Char('-');
 }
 
 QString filterPagesText(const QString &text)
 {
     QString kept;
     kept.reserve(text.size());
+    bool blankBefore = false;
     for (const QChar c : text) {
-        if (isPagesCharacter(c))
-            kept.append(c);
+        if (isBlank(c)) {
+            blankBefore = true;
+            continue;
+        }
+        const QChar k = isDash(c) ? QLatin1Char('-') : c;
+        const bool separator = k == QLatin1Char(',') || k == QLatin1Char('-');
+        if (blankBefore && !kept.isEmpty() && !separator && kept.back() != QLatin1Char(',')
+            && kept.back() != QLatin1Char('-'))
+            kept.append(QLatin1Char(','));
+        blankBefore = false;
+        kept.append(k);
     }
     return kept;
 }

@@ -2,22 +2,56 @@
 
 #include <QList>
 #include <QString>
-#include <QtGlobal>
+#include <QStringView>
 
-// The page list of a pages text: comma-separated items, each a page number or a range of two
-// page numbers joined by "-" ("1,4-7,11" gives 1, 4, 5, 6, 7, 11).
-//
-// Items are skipped when they are empty, have an empty side, more than one "-", a character
-// that is not a digit, or a page number above 32767 (pages are signed 16-bit; such a number is
-// never wrapped into another page). A range whose last page lies above 32767 ends at 32767;
-// a range from a larger to a smaller page gives nothing. Duplicates are kept, and the list stops
-// at MaxTestPages numbers without walking further through a range.
-inline constexpr int MaxTestPages = 10000;
-inline constexpr int MaxPageNumber = 32767;
+// The pages a test asks: comma-separated items, each a page number or a range of two page
+// numbers joined by "-" ("1,4-7,11" gives 1, 4, 5, 6, 7, 11). Page numbers are digits of any
+// length, as a dictionary's page cell can hold any text; they are compared as numbers, never
+// wrapped or cut, so a range of any size costs one comparison per entry.
+class PageList
+{
+public:
+    // An item of the list: from first to last page, both as digits without leading zeros.
+    struct Range {
+        QString first;
+        QString last;
+        friend bool operator==(const Range &, const Range &) = default;
+    };
 
-QList<qint16> GetTestPages(const QString &pagesText);
+    PageList() = default;
+    // The pages of these ranges, each from its first to its last page (first <= last).
+    explicit PageList(QList<Range> ranges);
 
-// The characters the pages box keeps: digits, "," and "-".
+    bool isEmpty() const { return m_ranges.isEmpty(); }
+    // The ranges in increasing order, overlapping and neighbouring ones joined.
+    const QList<Range> &ranges() const { return m_ranges; }
+    // Whether a page cell names a listed page: its digits (blanks around them allowed, leading
+    // zeros too) read as a number. A cell that is no number matches none.
+    bool contains(QStringView pageCell) const;
+
+    friend bool operator==(const PageList &, const PageList &) = default;
+
+private:
+    QList<Range> m_ranges;
+};
+
+// What reading a pages text gave. A list with an item that is not a page or a range of two
+// pages from low to high ("3-1", "3-", "1-2-3", "a") is not read at all; badStart and badLength
+// mark that item in the text. Empty items ("1,,2", a comma at the end) are skipped; a text of
+// only commas names no page and is not read either.
+struct PageListReading {
+    PageList pages;
+    bool ok = true;
+    qsizetype badStart = 0;
+    qsizetype badLength = 0;
+};
+
+PageListReading GetTestPages(const QString &pagesText);
+
+// The characters typed keys may add to the pages box: digits, "," and "-".
 bool isPagesCharacter(QChar c);
-// Text pasted or dropped into the pages box, with every other character taken out.
+// Text pasted or dropped into the pages box, as the box keeps it: a dash of another kind (the en
+// dash of word processors, the minus sign) is a "-", and blanks separate items like a comma, except
+// next to a "," or "-" and at the ends, where they go. Other characters stay, so that the list is
+// refused by name rather than read as another one.
 QString filterPagesText(const QString &text);

@@ -20,6 +20,16 @@ int nearest(double value)
     return int(std::nearbyint(value));
 }
 
+// What makes two choices the same word to the learner: blanks and case aside.
+QString choiceKey(const QString &word)
+{
+    return word.simplified().toCaseFolded();
+}
+
+// Drawing at random gives up on a slot after this many words that cannot be offered, and
+// picks among the different words of the dictionary instead.
+constexpr int MaxChoiceDraws = 64;
+
 } // namespace
 
 void TestRun::setSnapshot(const QStringList &languages, const QList<QStringList> &entries)
@@ -31,6 +41,8 @@ void TestRun::setSnapshot(const QStringList &languages, const QList<QStringList>
     m_position = -1;
     m_correct = m_wrong = m_checked = 0;
     m_retest = false;
+    m_current = {};
+    m_distinct.clear();
 }
 
 QString TestRun::page(int entry) const
@@ -67,6 +79,7 @@ TestRun::Start TestRun::start(const TestSettings &settings, const std::function<
     m_wrongWords.clear();
     m_correct = m_wrong = m_checked = 0;
     m_position = -1;
+    m_current = {};
 
     if (m_questions.isEmpty())
         return Start::NoWords;
@@ -83,12 +96,7 @@ void TestRun::applyScope(const TestSettings &settings, const std::function<bool(
     case TestScope::Pages: {
         if (settings.pageList.isEmpty())
             return;
-        const QSet<qint16> pages(settings.pageList.cbegin(), settings.pageList.cend());
-        m_questions.removeIf([&](int entry) {
-            bool ok = false;
-            const int number = page(entry).toInt(&ok);
-            return !ok || number < -32768 || number > 32767 || !pages.contains(qint16(number));
-        });
+        m_questions.removeIf([&](int entry) { return !settings.pageList.contains(page(entry)); });
         return;
     }
     case TestScope::Selection:
@@ -120,9 +128,11 @@ void TestRun::applyOrder(QuestionOrder order)
 
 bool TestRun::advance()
 {
+    finishQuestion();
     if (m_position + 1 >= m_questions.size())
         return false;
     ++m_position;
+    m_current = {};
     return true;
 }
 
@@ -133,39 +143,12 @@ int TestRun::currentEntry() const
     return m_questions.at(m_position);
 }
 
-QStringList TestRun::GetMoreAnswers(const QString &word)
-{
-    QStringList answers{word};
-    qsizetype start = 0;
-    while (answers.size() < MaxAnswers) {
-        qsizetype comma = word.indexOf(QLatin1Char(','), start);
-        const bool last = comma < 0;
-        if (last)
-            comma = word.size();
-        QStringView piece = QStringView(word).sliced(start, comma - start);
-        if (piece.startsWith(QLatin1Char(' ')))
-            piece = piece.sliced(1);
-        if (piece.endsWith(QLatin1Char(' ')))
-            piece.chop(1);
-        answers.append(piece.toString());
-        if (last)
-            break;
-        start = comma + 1;
-    }
-    return answers;
-}
-
-bool TestRun::isAccepted(const QString &typed, const QString &word, bool matchCase)
-{
-    const QStringList answers = GetMoreAnswers(word);
-    if (matchCase)
-        return answers.contains(typed);
-    const QString upper = typed.toUpper();
-    return std::any_of(answers.cbegin(), answers.cend(), [&](const QString &a) { return a.toUpper() == upper; });
-}
-
 void TestRun::record(bool right)
 {
+    if (m_position < 0 || m_current.checked || m_current.finished)
+        return;
+    m_current.checked = true;
+    m_current.right = right;
     ++m_checked;
     if (right) {
         ++m_correct;
@@ -175,11 +158,38 @@ void TestRun::record(bool right)
     }
 }
 
+bool TestRun::countAsRight()
+{
+    if (!m_current.checked || m_current.right || m_current.finished || m_wrongWords.isEmpty()
+        || m_wrongWords.last() != currentEntry())
+        return false;
+    m_wrongWords.removeLast();
+    --m_wrong;
+    ++m_correct;
+    m_current.right = true;
+    m_current.countedAsRight = true;
+    return true;
+}
+
+void TestRun::finishQuestion()
+{
+    if (!m_current.checked || m_current.finished)
+        return;
+    m_current.finished = true;
+    if (m_listener)
+        m_listener(QuestionOutcome{currentEntry(), m_current.right, m_current.hintUsed, m_current.countedAsRight});
+}
+
 int TestRun::percentage(int correct, int checked)
 {
     if (correct <= 0 || checked <= 0)
         return 0;
     return int(std::floor((double(correct) / double(checked)) * 100.0));
+}
+
+bool TestRun::canRetest(AnswerMode mode) const
+{
+    return m_wrongWords.size() >= (mode == AnswerMode::MultipleChoice ? ChoiceCount : 1);
 }
 
 void TestRun::prepareRetest()
@@ -188,36 +198,58 @@ void TestRun::prepareRetest()
     m_retest = true;
 }
 
-std::array<int, TestRun::ChoiceCount> TestRun::drawChoiceEntries(int entry) const
+const QList<int> &TestRun::distinctEntries(int language) const
 {
-    constexpr int Empty = -1;
-    std::array<int, ChoiceCount> slots;
-    slots.fill(Empty);
-    slots[std::min(int(4 * draw()), ChoiceCount - 1)] = entry;
-    const int n = questionCount();
-    for (int h = 0; h < ChoiceCount; ++h) {
-        int candidate = int(draw() * n);
-        int comparisons = 0;
-        for (int s = 0; s < ChoiceCount && comparisons <= 10000; ++s) {
-            ++comparisons;
-            if (slots[s] == candidate) {
-                candidate = int(draw() * n);
-                s = -1;
-            }
+    const auto found = m_distinct.constFind(language);
+    if (found != m_distinct.cend())
+        return *found;
+    QList<int> &entries = m_distinct[language];
+    QSet<QString> seen;
+    for (int e = 0; e < m_entries.size(); ++e) {
+        const QString key = choiceKey(word(e, language));
+        if (!key.isEmpty() && !seen.contains(key)) {
+            seen.insert(key);
+            entries.append(e);
         }
-        if (slots[h] == Empty)
-            slots[h] = candidate;
     }
-    return slots;
+    return entries;
 }
 
-std::array<QString, TestRun::ChoiceCount> TestRun::drawChoices(int entry, int language) const
+TestRun::Choices TestRun::drawChoices(int entry, int language) const
 {
-    const std::array<int, ChoiceCount> entries = drawChoiceEntries(entry);
-    std::array<QString, ChoiceCount> words;
-    for (int j = 0; j < ChoiceCount; ++j)
-        words[j] = word(entries[j], language);
-    return words;
+    Choices choices;
+    const QString rightWord = word(entry, language);
+    QList<QString> taken{choiceKey(rightWord)};
+    QList<QString> others;
+    const int n = entryCount();
+    const auto offerable = [&](const QString &key) { return !key.isEmpty() && !taken.contains(key); };
+    while (others.size() < ChoiceCount - 1 && n > 0) {
+        // Mostly a few draws find a word not offered yet; a dictionary of few different words
+        // is served from its list of them.
+        QString found;
+        for (int attempt = 0; attempt < MaxChoiceDraws && found.isNull(); ++attempt) {
+            const QString candidate = word(std::min(int(draw() * n), n - 1), language);
+            if (offerable(choiceKey(candidate)))
+                found = candidate;
+        }
+        if (found.isNull()) {
+            QList<int> left;
+            for (const int e : distinctEntries(language)) {
+                if (offerable(choiceKey(word(e, language))))
+                    left.append(e);
+            }
+            if (left.isEmpty())
+                break;
+            found = word(left.at(std::min(int(draw() * left.size()), int(left.size()) - 1)), language);
+        }
+        taken.append(choiceKey(found));
+        others.append(found);
+    }
+    choices.count = int(others.size()) + 1;
+    choices.right = std::min(int(draw() * choices.count), choices.count - 1);
+    for (int j = 0, k = 0; j < choices.count; ++j)
+        choices.words[j] = j == choices.right ? rightWord : others.at(k++);
+    return choices;
 }
 
 TestRun::HintKind TestRun::drawHintKind()

@@ -2,6 +2,7 @@
 
 #include "selftest/TestSettings.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,13 +10,22 @@
 #include <array>
 #include <functional>
 
+// How one question ended, once it is final: when the learner goes on to the next question or
+// the test stops. A question that was never checked has no outcome.
+struct QuestionOutcome {
+    int entry = -1;
+    bool right = false;
+    bool hintUsed = false;
+    // The learner counted a wrong answer as right (a typo they own); right is then true.
+    bool countedAsRight = false;
+};
+
 // One test of a dictionary, without any window: the snapshot of the word list, the question
 // list, the current question, the counts and the wrongly answered entries. Every random choice
 // is drawn from the program's RandomSource, so a seeded source gives a repeatable test.
 class TestRun
 {
 public:
-    static constexpr int MaxAnswers = 1000;
     static constexpr int ChoiceCount = 4;
 
     // The word list as it stands: the language names (all columns but the page column) and
@@ -38,7 +48,8 @@ public:
     void applyScope(const TestSettings &settings, const std::function<bool(int)> &isSelected);
     void applyOrder(QuestionOrder order);
 
-    // The next question; false when every question has been asked.
+    // The next question; false when every question has been asked. The question on screen
+    // before it is finished first.
     bool advance();
     int position() const { return m_position; }
     int questionCount() const { return int(m_questions.size()); }
@@ -47,16 +58,24 @@ public:
     bool isRetest() const { return m_retest; }
     bool startedAsRetest() const { return m_startedAsRetest; }
 
-    // The answers accepted for a stored word: the word itself, then each comma-separated piece
-    // with one blank taken off each end; at most MaxAnswers.
-    static QStringList GetMoreAnswers(const QString &word);
-    static bool isAccepted(const QString &typed, const QString &word, bool matchCase);
-
     // Counts the current question as checked and as right or wrong (a wrong one joins the
-    // wrong words).
+    // wrong words). Once per question; the verdict may still change by countAsRight until the
+    // question is finished.
     void record(bool right);
-    // Counts the current question as checked without marking it (the test without typing).
-    void recordUnmarked() { ++m_checked; }
+    bool isChecked() const { return m_current.checked; }
+    bool isRight() const { return m_current.right; }
+    // A wrong verdict of the current question becomes right: the counts and the wrong words
+    // follow. False when there is no wrong verdict to change.
+    bool countAsRight();
+    bool isCountedAsRight() const { return m_current.countedAsRight; }
+    // The learner asked for a hint on the current question.
+    void noteHint() { m_current.hintUsed = m_position >= 0; }
+
+    // Where the verdict of a question becomes final: called by advance() and when the test
+    // stops; the listener hears each checked question once, with its final verdict.
+    void finishQuestion();
+    void setOutcomeListener(std::function<void(const QuestionOutcome &)> listener) { m_listener = std::move(listener); }
+
     int correctCount() const { return m_correct; }
     int wrongCount() const { return m_wrong; }
     // The questions checked so far; a question on screen counts once it is checked.
@@ -65,15 +84,23 @@ public:
     // The whole part of correct / checked * 100, computed with the division first.
     static int percentage(int correct, int checked);
 
+    // Whether the wrong words make a test of their own in this answer mode (multiple choice
+    // needs four).
+    bool canRetest(AnswerMode mode) const;
     // The wrong words become the question list of the next start.
     void prepareRetest();
     void clearRetest() { m_retest = false; }
 
-    // The four choices of multiple choice for an asked language: the entry's own word in a
-    // random place, the others the words of entries drawn from 0 to questionCount() - 1,
-    // each entry at most once (unless none is found within 10 000 comparisons).
-    std::array<QString, ChoiceCount> drawChoices(int entry, int language) const;
-    std::array<int, ChoiceCount> drawChoiceEntries(int entry) const;
+    // The choices of multiple choice for an asked language: the entry's own word in a random
+    // place and up to three others drawn from the whole dictionary, each a different word
+    // (blanks and case aside), none empty and none the right word. Fewer than four when the
+    // dictionary holds fewer different words.
+    struct Choices {
+        std::array<QString, ChoiceCount> words;
+        int count = 0;
+        int right = 0; // the place of the entry's own word
+    };
+    Choices drawChoices(int entry, int language) const;
 
     enum class HintKind { FirstTwo, LastTwo, FirstAndLast };
     static HintKind drawHintKind();
@@ -81,6 +108,18 @@ public:
     static QString hintLetters(const QString &word, HintKind kind);
 
 private:
+    struct Current {
+        bool checked = false;
+        bool right = false;
+        bool hintUsed = false;
+        bool countedAsRight = false;
+        bool finished = false;
+    };
+
+    // The entries whose word in language differs from every earlier entry's, found once
+    // per language when drawing at random finds too few.
+    const QList<int> &distinctEntries(int language) const;
+
     QStringList m_languages;
     QList<QStringList> m_entries;
     QList<int> m_questions;
@@ -91,4 +130,7 @@ private:
     int m_checked = 0;
     bool m_retest = false;
     bool m_startedAsRetest = false;
+    Current m_current;
+    std::function<void(const QuestionOutcome &)> m_listener;
+    mutable QHash<int, QList<int>> m_distinct;
 };

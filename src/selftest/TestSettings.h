@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QList>
-#include <QtGlobal>
+#include "selftest/TestPages.h"
 
 // Which entries become questions.
 enum class TestScope { AllEntries, Pages, Selection };
@@ -16,8 +15,10 @@ struct TestSettings {
     TestScope scope = TestScope::AllEntries;
     AnswerMode mode = AnswerMode::TypedIgnoringCase;
     QuestionOrder order = QuestionOrder::Random;
-    // The pages confirmed last (at most MaxTestPages); empty means no page filter applies.
-    QList<qint16> pageList;
+    // The pages confirmed last; empty means no page filter applies.
+    PageList pageList;
+    // A typed answer right but for its accents counts as right (with a note).
+    bool acceptAccents = false;
 
     bool isTyped() const { return mode == AnswerMode::TypedIgnoringCase || mode == AnswerMode::TypedMatchingCase; }
 };

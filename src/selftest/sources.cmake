@@ -1,5 +1,6 @@
 # Sources of src/selftest: the self-test: page lists, the test run with its checking, choices and hints, the results.
 set(selftest_core
+    AnswerCheck.cpp AnswerCheck.h
     TestPages.cpp TestPages.h
     TestResults.cpp TestResults.h
     TestRun.cpp TestRun.h

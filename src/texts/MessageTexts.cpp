@@ -97,6 +97,7 @@ void MessageTexts::fill()
         .symbolFileDamagedNotKept = u"The symbol file %1 is damaged and could not be kept aside: %2\r\nWordfolio uses the standard symbols and leaves the file as it is."_s,
         .symbolFileNotRead = u"The symbol file %1 could not be read: %2\r\nWordfolio uses the standard symbols and leaves the file as it is."_s,
         .unusableLanguage = u"The symbol file cannot hold this language name. Use the letters of Western European languages, without tabs."_s,
+        .pagesUnreadable = u"The page list \"%1\" cannot be read."_s,
     };
     MessageTextsRecord dutch{
         .unexpectedError = u"Wordfolio ontdekte een ongeldige bewerking"_s,
@@ -150,6 +151,7 @@ void MessageTexts::fill()
         .symbolFileDamagedNotKept = u"Het symbolenbestand %1 is beschadigd en kon niet apart worden bewaard: %2\r\nWordfolio gebruikt de standaardsymbolen en laat het bestand zoals het is."_s,
         .symbolFileNotRead = u"Het symbolenbestand %1 kon niet worden gelezen: %2\r\nWordfolio gebruikt de standaardsymbolen en laat het bestand zoals het is."_s,
         .unusableLanguage = u"Het symbolenbestand kan deze taalnaam niet bewaren. Gebruik de letters van West-Europese talen, zonder tabs."_s,
+        .pagesUnreadable = u"De paginalijst \"%1\" kan niet worden gelezen."_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

@@ -61,9 +61,11 @@ struct MessageTextsRecord
     QString symbolFileNotRead;
     // Not a row: the symbol editor refuses a language name the symbol file cannot hold.
     QString unusableLanguage;
+    // Not a row: the test options refuse a page list they cannot read.
+    QString pagesUnreadable;         // %1: the page list
 };
 
-class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 14>
+class MessageTexts : public TextTable<MessageTexts, MessageTextsRecord, 34, 15>
 {
 public:
     static const Fields &fields();

@@ -47,7 +47,7 @@ void TestOptionsTexts::fill()
         .optSelection = u"Test &selection"_s,
         .optWithTyping = u"Test &with typing"_s,
         .optWithoutTyping = u"Test &without typing"_s,
-        .optMultipleChoice = u"Multiple Choice"_s,
+        .optMultipleChoice = u"&Multiple Choice"_s,
         .chkCaseSensitive = u"&Case sensitive"_s,
         .optRandom = u"&Random"_s,
         .optStartEnd = u"&Begin -> End"_s,
@@ -56,6 +56,7 @@ void TestOptionsTexts::fill()
         .lblAsked = u"Your answer in:"_s,
         .lblEG = u"E.g.: 1,4-7,11"_s,
         .optSelectionTip = u"First select what you want to test."_s,
+        .chkAccents = u"Accept answers that differ only in acce&nts"_s,
     };
     TestOptionsTextsRecord dutch{
         .caption = u"Overhoor opties"_s,
@@ -71,7 +72,7 @@ void TestOptionsTexts::fill()
         .optSelection = u"Overhoor &selectie"_s,
         .optWithTyping = u"&Met woordinvoer"_s,
         .optWithoutTyping = u"&Zonder woordinvoer"_s,
-        .optMultipleChoice = u"Multiple Choice"_s,
+        .optMultipleChoice = u"&Multiple Choice"_s,
         .chkCaseSensitive = u"&Hoofdletter gevoelig"_s,
         .optRandom = u"&Door elkaar"_s,
         .optStartEnd = u"&Begin -> Einde"_s,
@@ -80,6 +81,7 @@ void TestOptionsTexts::fill()
         .lblAsked = u"Jouw antwoord in:"_s,
         .lblEG = u"V.b.: 1,4-7,11"_s,
         .optSelectionTip = u"Selecteer eerst wat je wilt overhoren."_s,
+        .chkAccents = u"Antwoorden goed rekenen die alleen in a&ccenten verschillen"_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

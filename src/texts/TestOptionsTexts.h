@@ -27,9 +27,11 @@ struct TestOptionsTextsRecord
     QString lblAsked;          // 19
     QString lblEG;             // 20
     QString optSelectionTip;   // 21: tooltip of optSelection
+    // Not a row: the typed answers' leniency for accents.
+    QString chkAccents;
 };
 
-class TestOptionsTexts : public TextTable<TestOptionsTexts, TestOptionsTextsRecord, 22>
+class TestOptionsTexts : public TextTable<TestOptionsTexts, TestOptionsTextsRecord, 22, 1>
 {
 public:
     static const Fields &fields();

@@ -58,6 +58,13 @@ void TestTexts::fill()
         .hintFirstTwo = u"First two letters:"_s,
         .hintLastTwo = u"Last two letters:"_s,
         .hintFirstLast = u"First and last letter:"_s,
+        .cmdCountRight = u"Count as &right"_s,
+        .cmdKnewIt = u"I &knew it"_s,
+        .cmdDidNotKnow = u"I &didn't"_s,
+        .yourAnswer = u"Your answer:"_s,
+        .rightAnswer = u"Right:"_s,
+        .mindAccents = u"Mind the accents:"_s,
+        .questionOf = u"Question %1 of %2"_s,
     };
     TestTextsRecord dutch{
         .caption = u"Overhoor jezelf"_s,
@@ -83,6 +90,13 @@ void TestTexts::fill()
         .hintFirstTwo = u"Eerste twee letters:"_s,
         .hintLastTwo = u"Laatste twee letters:"_s,
         .hintFirstLast = u"Eerste en laatste letter:"_s,
+        .cmdCountRight = u"Toch &goed rekenen"_s,
+        .cmdKnewIt = u"I&k wist het"_s,
+        .cmdDidNotKnow = u"Ik wist het &niet"_s,
+        .yourAnswer = u"Jouw antwoord:"_s,
+        .rightAnswer = u"Goed:"_s,
+        .mindAccents = u"Let op de accenten:"_s,
+        .questionOf = u"Vraag %1 van %2"_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

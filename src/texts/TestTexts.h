@@ -28,9 +28,17 @@ struct TestTextsRecord
     QString hintFirstTwo;      // 20
     QString hintLastTwo;       // 21
     QString hintFirstLast;     // 22
+    // Not rows: the learner's own verdicts and what the window says about an answer.
+    QString cmdCountRight;     // after a wrong verdict: count the answer as right
+    QString cmdKnewIt;         // without typing, once the answer shows
+    QString cmdDidNotKnow;
+    QString yourAnswer;        // followed by a blank and the typed answer
+    QString rightAnswer;       // followed by a blank and the right answer
+    QString mindAccents;       // followed by a blank and the right answer
+    QString questionOf;        // %1 the question on screen, %2 the number of questions
 };
 
-class TestTexts : public TextTable<TestTexts, TestTextsRecord, 23>
+class TestTexts : public TextTable<TestTexts, TestTextsRecord, 23, 7>
 {
 public:
     static const Fields &fields();

@@ -80,6 +80,59 @@ private Q_SLOTS:
     // A driver whose dialog never showed must not act on the next test's windows.
     void cleanup() { Dialogs::cancelPending(); }
 
+
+    // A test of the selection tests the entries the user selected, with the keyboard focus in the
+    // word list as clicking rows leaves it, and they stay selected afterwards.
+    void selectionTestedAsSelected_data()
+    {
+        QTest::addColumn<QList<int>>("clicked"); // rows clicked, the first alone, the others with Ctrl
+        QTest::addColumn<bool>("deselectAll");   // then Ctrl+click the current row away
+        QTest::addColumn<QList<int>>("questions");
+        QTest::newRow("three rows") << QList<int>{0, 1, 3} << false << QList<int>{0, 1, 3};
+        QTest::newRow("one row") << QList<int>{2} << false << QList<int>{2};
+        QTest::newRow("nothing selected") << QList<int>{1} << true << QList<int>{};
+    }
+    void selectionTestedAsSelected()
+    {
+        QFETCH(QList<int>, clicked);
+        QFETCH(bool, deselectAll);
+        Program::start();
+        frmDictionary *window = Program::activeDictionary();
+        window->model()->appendEntries({{"1", "house", "huis"}, {"2", "tree", "boom"}, {"2", "bike", "fiets"}, {"3", "cat", "kat"}});
+        UpdateEditCommands(*window);
+        CurrentTestSettings().scope = TestScope::Selection;
+        CurrentTestSettings().order = QuestionOrder::BeginToEnd;
+        QVERIFY(activate(MainWindow()));
+        QTableView *list = window->list();
+        const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+            const QRect cell = list->visualRect(window->model()->index(row, 1));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
+        };
+        for (qsizetype i = 0; i < clicked.size(); ++i)
+            click(clicked.at(i), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        if (deselectAll)
+            click(clicked.last(), Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), list);
+        const QList<int> before = window->selectedRows();
+
+        QList<int> questions;
+        QStringList messages;
+        Dialogs::whenModal(QStringLiteral("frmTest"), [&](QWidget *widget) {
+            auto *test = static_cast<frmTest *>(widget);
+            test->StartTesting();
+            questions = test->isTesting() ? test->run().questions() : QList<int>{};
+            messages = Dialogs::shownTexts();
+            if (test->isTesting())
+                MessageBox::queueAnswer(MessageBox::Answer::Yes);
+            Dialogs::whenModal(QStringLiteral("frmTestResults"), [](QWidget *results) { results->close(); });
+            test->close();
+        });
+        QTest::keyClick(MainWindow(), Qt::Key_T, Qt::ControlModifier);
+        QTEST(questions, "questions");
+        QCOMPARE(messages, questions.isEmpty() ? QStringList{QStringLiteral("There are no words to test.")} : QStringList{});
+        QCOMPARE(window->selectedRows(), before);
+    }
+
     void testWindowHidesTheDictionaryWhileOpen()
     {
         Program::start();
@@ -146,7 +199,7 @@ private Q_SLOTS:
         Dialogs::whenModal(QStringLiteral("frmTest"), [&](QWidget *test) {
             Dialogs::whenModal(QStringLiteral("frmTestOptions"), [&](QWidget *options) {
                 activate(options);
-                QTest::keyClick(options, Qt::Key_E, Qt::AltModifier); // &End -> Begin, clicked shortly
+                QTest::keyClick(options, Qt::Key_D, Qt::AltModifier); // En&d -> Begin, clicked shortly
                 QTRY_VERIFY(child<QRadioButton>(options, "optEndStart")->isChecked());
                 QTest::keyClick(options, Qt::Key_Escape);
                 seen << QStringLiteral("options");
@@ -242,7 +295,8 @@ private Q_SLOTS:
             test->StartTesting();
             questions = test->run().questions();
             shown << child<QLineEdit>(test, "txtWord_0")->text();
-            MessageBox::queueAnswer(MessageBox::Answer::Yes); // stop the test; without typing: no results
+            MessageBox::queueAnswer(MessageBox::Answer::Yes); // stop the test, whose results show
+            Dialogs::whenModal(QStringLiteral("frmTestResults"), [](QWidget *results) { results->close(); });
             test->close();
         });
         Program::trigger(QStringLiteral("mnuTest"));
@@ -309,6 +363,40 @@ private Q_SLOTS:
         QCOMPARE(Program::readFile(other), serializeVcb(QStringLiteral("teacher"), headers, {entries.at(0), entries.at(2)}));
         QCOMPARE(caption, QStringLiteral("Test yourself (wrong words)"));
         QCOMPARE(retest, (QList<int>{0, 2}));
+    }
+
+    // The wrong words' save dialog starts where the last file dialog left off, and where it
+    // leaves off is where the next one starts, as for every file dialog of the frame.
+    void wrongWordsSaveStartsInTheFolderLastUsed()
+    {
+        const QString open = Program::writeFile(QStringLiteral("lists/words.vcb"),
+                                                serializeVcb(QStringLiteral("teacher"), {"Page", "English", "Dutch"},
+                                                             {{"1", "house", "huis"}}));
+        const QString wrong = QDir(QFileInfo(open).absolutePath()).filePath(QStringLiteral("../wrong/first.vcb"));
+        QDir().mkpath(QFileInfo(wrong).absolutePath());
+        Program::start({open});
+        App().DefaultDir = open; // as the Open dialog leaves it
+        Dialogs::whenModal(QStringLiteral("frmTest"), [&](QWidget *widget) {
+            auto *test = static_cast<frmTest *>(widget);
+            test->StartTesting();
+            child<QLineEdit>(test, "txtWord_1")->setText(QStringLiteral("x"));
+            test->CheckWord();
+            Dialogs::whenModal(QStringLiteral("frmTestResults"), [&](QWidget *results) {
+                FileDialog::queueFileName(QFileInfo(wrong).absoluteFilePath());
+                child<QPushButton>(results, "cmdSave")->click();
+                FileDialog::queueFileName(QString()); // cancelled
+                child<QPushButton>(results, "cmdSave")->click();
+                results->close();
+            });
+            test->StopTesting();
+            test->close();
+        });
+        Program::trigger(QStringLiteral("mnuTest"));
+        const QList<FileDialog::Request> requests = FileDialog::requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(QFileInfo(requests.at(0).initialPath).absolutePath(), QFileInfo(open).absolutePath());
+        QCOMPARE(QFileInfo(requests.at(1).initialPath).absolutePath(), QFileInfo(wrong).absolutePath());
+        QCOMPARE(QFileInfo(App().DefaultDir).absolutePath(), QFileInfo(wrong).absolutePath());
     }
 
     // The options dialog offers the program's own sounds when a sound is switched on with no file

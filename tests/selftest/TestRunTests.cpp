@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "platform/RandomSource.h"
+#include "selftest/AnswerCheck.h"
 #include "selftest/TestPages.h"
 #include "selftest/TestResults.h"
 #include "selftest/TestRun.h"
@@ -44,77 +45,120 @@ class TestRunTests : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A page list as its ranges ("1 4-7"), or what cannot be read in it ("bad: 3-1").
     void pageLists_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QList<qint16>>("pages");
-        using L = QList<qint16>;
-        QTest::newRow("items and a range") << "1,4-7,11" << L{1, 4, 5, 6, 7, 11};
-        QTest::newRow("falling range") << "7-4" << L{};
-        QTest::newRow("open end") << "3-" << L{};
-        QTest::newRow("open start") << "-3" << L{};
-        QTest::newRow("commas only") << ",,," << L{};
-        QTest::newRow("duplicates kept") << "5,5" << L{5, 5};
-        QTest::newRow("leading zeros") << "007" << L{7};
-        QTest::newRow("empty") << "" << L{};
-        QTest::newRow("letters and blanks skip the item") << "2,a3, 4,5" << L{2, 5};
-        QTest::newRow("two dashes") << "1-2-3,9" << L{9};
-        QTest::newRow("above 32767 not wrapped") << "40000,65538,2" << L{2};
-        QTest::newRow("range end clamped") << "32765-40000" << L{32765, 32766, 32767};
-        QTest::newRow("range start too large") << "40000-40002" << L{};
-        QTest::newRow("long digit run") << "000000000000000000012" << L{12};
+        QTest::addColumn<QString>("read");
+        QTest::newRow("items and a range") << "1,4-7,11" << "1 4-7 11";
+        QTest::newRow("duplicates and overlaps join") << "5,5,1-3,2-6,9,8" << "1-6 8-9";
+        QTest::newRow("neighbours join across a carry") << "99,100,0098" << "98-100";
+        QTest::newRow("leading zeros") << "007" << "7";
+        QTest::newRow("empty items skipped") << "1,,3," << "1 3";
+        QTest::newRow("empty: no filter") << "" << "";
+        QTest::newRow("above 32767 and of any length") << "40000,2,123456789012345678901234567890"
+                                                       << "2 40000 123456789012345678901234567890";
+        QTest::newRow("a range past 16 bits") << "32765-40000" << "32765-40000";
+        QTest::newRow("falling range") << "2,3-1" << "bad: 3-1";
+        QTest::newRow("open end") << "3-" << "bad: 3-";
+        QTest::newRow("open start") << "-3" << "bad: -3";
+        QTest::newRow("two dashes") << "9,1-2-3" << "bad: 1-2-3";
+        QTest::newRow("letters") << "a,b" << "bad: a";
+        QTest::newRow("letter in a number") << "2,a3" << "bad: a3";
+        QTest::newRow("commas only") << ",,," << "bad: ,,,";
     }
     void pageLists()
     {
         QFETCH(QString, text);
-        QFETCH(QList<qint16>, pages);
-        QCOMPARE(GetTestPages(text), pages);
+        const PageListReading reading = GetTestPages(text);
+        QStringList ranges;
+        for (const PageList::Range &r : reading.pages.ranges())
+            ranges.append(r.first == r.last ? r.first : r.first + QLatin1Char('-') + r.last);
+        const QString read = reading.ok ? ranges.join(QLatin1Char(' ')) : QStringLiteral("bad: ") + text.mid(reading.badStart, reading.badLength);
+        QTEST(read, "read");
     }
 
-    void pageListStopsAtTenThousand()
+    // Page cells are read as numbers, whatever their size; a cell that is no number is on no page.
+    void pageCellsOnTheList()
     {
-        const QList<qint16> pages = GetTestPages(QStringLiteral("1-32767,5"));
-        QCOMPARE(pages.size(), MaxTestPages);
-        QCOMPARE(pages.last(), qint16(10000));
-        QCOMPARE(GetTestPages(QStringLiteral("3,1-32767")).first(), qint16(3));
+        const PageList pages = GetTestPages(QStringLiteral("1-3,10,99999999999999999999")).pages;
+        QStringList listed;
+        for (const char *cell : {"2", " 3 ", "03", "4", "10", "", "x", "-1", "1.5", "99999999999999999999",
+                                 "100000000000000000000", "0"})
+            listed << QString::number(pages.contains(QString::fromLatin1(cell)));
+        QCOMPARE(listed.join(QString()), QStringLiteral("111010000100"));
+        // Ten thousand items read and look up fast enough to go unnoticed.
+        QStringList many;
+        for (int i = 0; i < 10000; ++i)
+            many << QString::number(i * 3);
+        const PageListReading large = GetTestPages(many.join(QLatin1Char(',')));
+        QVERIFY(large.ok);
+        QVERIFY(large.pages.contains(u"29997") && !large.pages.contains(u"29998"));
     }
 
-    void pastedPagesTextIsFiltered()
+    void pastedPagesText_data()
     {
-        QCOMPARE(filterPagesText(QStringLiteral("1 a, 2-3.5;x")), QStringLiteral("1,2-35"));
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("blank separates") << "1 2" << "1,2";
+        QTest::newRow("en dash") << QStringLiteral("1\u20133") << "1-3";
+        QTest::newRow("minus sign") << QStringLiteral("1\u22123") << "1-3";
+        QTest::newRow("blanks around a dash or comma go") << "1 - 3, 5 ,7" << "1-3,5,7";
+        QTest::newRow("blanks at the ends go") << " 4 \t" << "4";
+        QTest::newRow("lines and tabs separate") << "2\t3\n4" << "2,3,4";
+        QTest::newRow("letters stay to be named") << "1 a.5" << "1,a.5";
+    }
+    void pastedPagesText()
+    {
+        QFETCH(QString, pasted);
+        QTEST(filterPagesText(pasted), "kept");
     }
 
-    void acceptedAnswers_data()
+    // Typed answers: blanks the learner cannot see never decide, and accents only where allowed.
+    void typedAnswers_data()
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("matchCase");
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("accents");
+        QTest::addColumn<QString>("verdict"); // right, accents or wrong, then the answer shown
         const QString houseHome = QStringLiteral("house, home");
-        QTest::newRow("second synonym") << houseHome << "home" << false << true;
-        QTest::newRow("first synonym") << houseHome << "house" << false << true;
-        QTest::newRow("whole stored word") << houseHome << "house, home" << false << true;
-        QTest::newRow("leading blank is kept") << houseHome << " home" << false << false;
-        QTest::newRow("case ignored") << houseHome << "HOME" << false << true;
-        QTest::newRow("case matched") << houseHome << "HOME" << true << false;
-        QTest::newRow("exact case") << houseHome << "home" << true << true;
-        QTest::newRow("no comma") << "a,b" << "b" << true << true;
-        QTest::newRow("wrong") << houseHome << "hous" << false << false;
-        QTest::newRow("empty answer for empty word") << "" << "" << false << true;
+        QTest::newRow("second synonym") << houseHome << "home" << false << false << "right home";
+        QTest::newRow("first synonym") << houseHome << "house" << false << false << "right house";
+        QTest::newRow("whole stored word") << houseHome << "house, home" << false << false << "right house, home";
+        QTest::newRow("leading blank") << houseHome << " home" << false << false << "right home";
+        QTest::newRow("trailing blank") << "zeven" << "zeven " << false << false << "right zeven";
+        QTest::newRow("blanks around a synonym") << "to be ,  exist" << "exist" << false << false << "right exist";
+        QTest::newRow("blanks inside folded") << "to  be" << "to be\t" << true << false << "right to be";
+        QTest::newRow("case ignored") << houseHome << "HOME" << false << false << "right home";
+        QTest::newRow("case matched") << houseHome << "HOME" << true << false << "wrong home";
+        QTest::newRow("no blank after the comma") << "a,b" << "b" << true << false << "right b";
+        QTest::newRow("nearest answer shown") << houseHome << "hom" << false << false << "wrong home";
+        QTest::newRow("typo") << "huis" << "hiuis" << false << false << "wrong huis";
+        QTest::newRow("an empty piece is no answer") << "a," << "" << false << false << "wrong a";
+        QTest::newRow("empty word, empty answer") << "" << "" << false << false << "right ";
+        QTest::newRow("decomposed accent is the same letter") << QStringLiteral("caf\u00e9") << QStringLiteral("cafe\u0301")
+                                                                << true << false << QStringLiteral("right caf\u00e9");
+        QTest::newRow("accents when allowed") << QStringLiteral("na\u00efef") << "naief" << false << true
+                                              << QStringLiteral("accents na\u00efef");
+        QTest::newRow("accents not allowed") << QStringLiteral("na\u00efef") << "naief" << false << false
+                                             << QStringLiteral("wrong na\u00efef");
+        QTest::newRow("accents and case ignored") << QStringLiteral("\u00e9l\u00e8ve, pupil") << "ELEVE" << false << true
+                                                  << QStringLiteral("accents \u00e9l\u00e8ve");
+        QTest::newRow("accents allowed, case still matched") << QStringLiteral("Na\u00efef") << "naief" << true << true
+                                                             << QStringLiteral("wrong Na\u00efef");
+        QTest::newRow("no accent table: \u00f8 is its own letter") << QStringLiteral("s\u00f8ster") << "soster" << false
+                                                                   << true << QStringLiteral("wrong s\u00f8ster");
     }
-    void acceptedAnswers()
+    void typedAnswers()
     {
         QFETCH(QString, word);
         QFETCH(QString, typed);
         QFETCH(bool, matchCase);
-        QFETCH(bool, accepted);
-        QCOMPARE(TestRun::isAccepted(typed, word, matchCase), accepted);
-    }
-
-    void answersTrimOneBlankAtEachEnd()
-    {
-        QCOMPARE(TestRun::GetMoreAnswers(QStringLiteral("a,b")), (QStringList{"a,b", "a", "b"}));
-        QCOMPARE(TestRun::GetMoreAnswers(QStringLiteral("to be ,  exist")), (QStringList{"to be ,  exist", "to be", " exist"}));
+        QFETCH(bool, accents);
+        const AnswerCheck::Match match = AnswerCheck::match(typed, word, matchCase, accents);
+        const char *verdicts[] = {"right", "accents", "wrong"};
+        QTEST(QString(QString::fromLatin1(verdicts[int(match.verdict)]) + QLatin1Char(' ') + match.answer), "verdict");
     }
 
     void answersStopAtTheLimit()
@@ -123,11 +167,41 @@ private Q_SLOTS:
         for (int i = 0; i < 1500; ++i)
             pieces.append(QStringLiteral("x%1").arg(i));
         const QString word = pieces.join(QLatin1Char(','));
-        const QStringList answers = TestRun::GetMoreAnswers(word);
-        QCOMPARE(answers.size(), TestRun::MaxAnswers);
+        const QStringList answers = AnswerCheck::GetMoreAnswers(word);
+        QCOMPARE(answers.size(), AnswerCheck::MaxAnswers);
         QCOMPARE(answers.last(), QStringLiteral("x998"));
-        QVERIFY(TestRun::isAccepted(QStringLiteral("x998"), word, true));
-        QVERIFY(!TestRun::isAccepted(QStringLiteral("x999"), word, true));
+        QCOMPARE(AnswerCheck::match(QStringLiteral("x998"), word, true, false).verdict, AnswerCheck::Verdict::Right);
+        QCOMPARE(AnswerCheck::match(QStringLiteral("x999"), word, true, false).verdict, AnswerCheck::Verdict::Wrong);
+    }
+
+    // The letters to mark beside each other: those outside the longest run both share.
+    void differingLetters_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<QString>("marks"); // a's marks, "/", b's
+        QTest::newRow("a letter too many") << "hiuis" << "huis" << false << "01000/0000";
+        QTest::newRow("swapped letters") << "huis" << "hius" << false << "0100/0010";
+        QTest::newRow("a letter missing") << "hus" << "huis" << false << "000/0010";
+        QTest::newRow("case aside") << "Huis" << "huis" << false << "0000/0000";
+        QTest::newRow("case counts") << "Huis" << "huis" << true << "1000/1000";
+        QTest::newRow("accent") << "naief" << QStringLiteral("na\u00efef") << false << "00100/00100";
+        QTest::newRow("nothing typed") << "" << "ja" << false << "/11";
+    }
+    void differingLetters()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, matchCase);
+        const AnswerCheck::Differences d = AnswerCheck::differences(a, b, matchCase);
+        const auto bits = [](const QList<bool> &marks) {
+            QString s;
+            for (bool m : marks)
+                s += m ? QLatin1Char('1') : QLatin1Char('0');
+            return s;
+        };
+        QTEST(QString(bits(d.inA) + QLatin1Char('/') + bits(d.inB)), "marks");
     }
 
     void fixedOrders()
@@ -140,7 +214,7 @@ private Q_SLOTS:
         // number matches nothing.
         run = runOver(5, {"1", "2", "2", "x", "3"});
         TestSettings pages = settings(QuestionOrder::BeginToEnd, TestScope::Pages);
-        pages.pageList = {3, 2};
+        pages.pageList = GetTestPages(QStringLiteral("3,2")).pages;
         QCOMPARE(run.start(pages, noneSelected), TestRun::Start::Started);
         QCOMPARE(run.questions(), (QList<int>{1, 2, 4}));
     }
@@ -183,7 +257,7 @@ private Q_SLOTS:
     {
         TestRun run = runOver(4, {"1", "1", "3", "3"});
         TestSettings pages = settings(QuestionOrder::BeginToEnd, TestScope::Pages);
-        pages.pageList = {2};
+        pages.pageList = GetTestPages(QStringLiteral("2")).pages;
         QCOMPARE(run.start(pages, noneSelected), TestRun::Start::NoWords);
 
         const TestSettings selection = settings(QuestionOrder::BeginToEnd, TestScope::Selection);
@@ -206,9 +280,9 @@ private Q_SLOTS:
         QCOMPARE(three.start(choice, noneSelected), TestRun::Start::NeedFour);
         TestRun five = runOver(5, {"1", "1", "1", "2", "2"});
         TestSettings onPage1 = choice;
-        onPage1.pageList = {1};
+        onPage1.pageList = GetTestPages(QStringLiteral("1")).pages;
         QCOMPARE(five.start(onPage1, noneSelected), TestRun::Start::NeedFour);
-        onPage1.pageList = {1, 2};
+        onPage1.pageList = GetTestPages(QStringLiteral("1-2")).pages;
         QCOMPARE(five.start(onPage1, noneSelected), TestRun::Start::Started);
     }
 
@@ -260,43 +334,92 @@ private Q_SLOTS:
         QCOMPARE(run.start(settings(QuestionOrder::BeginToEnd), noneSelected), TestRun::Start::NoWords);
     }
 
-    void choicesFollowTheDrawRule()
+    // The choices are real ones: the right word once, and other words, each different (blanks
+    // and case aside), never empty and never the right word again, from the whole dictionary.
+    void choicesAreDistinctWords()
     {
-        // Entry 7 goes into slot floor(4 * 0.6) = 2. Slot 0 gets entry 3; for slot 1 entry 7 is
-        // drawn, found in slot 2 and drawn again as 5; the draw for slot 2 is not used; slot 3
-        // gets 9.
-        RandomSource::instance().queue({0.6, 0.3, 0.75, 0.5, 0.1, 0.9});
-        TestRun run = runOver(10);
-        run.start(settings(QuestionOrder::BeginToEnd), noneSelected);
-        const auto entries = run.drawChoiceEntries(7);
-        QCOMPARE((QList<int>(entries.cbegin(), entries.cend())), (QList<int>{3, 5, 7, 9}));
-        RandomSource::instance().queue({0.6, 0.3, 0.75, 0.5, 0.1, 0.9});
-        const auto words = run.drawChoices(7, 1);
-        QCOMPARE(words[2], QStringLiteral("v7"));
-        QCOMPARE(words[0], QStringLiteral("v3"));
-    }
-
-    void fourEntriesGiveEachWordOnce()
-    {
-        RandomSource::instance().seed(11);
-        TestRun run = runOver(4);
-        run.start(settings(QuestionOrder::Random, TestScope::AllEntries, AnswerMode::MultipleChoice), noneSelected);
+        // Twelve entries with eleven different words, one entry of them without a word.
+        QList<QStringList> entries;
+        for (int i = 0; i < 10; ++i)
+            entries.append({"1", QStringLiteral("w%1").arg(i), QStringLiteral("v%1").arg(i)});
+        entries.append({"1", "w10", " V3 "}); // the word of entry 3 again
+        entries.append({"2", "w11", ""});
+        TestRun run;
+        run.setSnapshot({QStringLiteral("English"), QStringLiteral("Dutch")}, entries);
+        TestSettings onPage2 = settings(QuestionOrder::BeginToEnd, TestScope::Pages);
+        onPage2.pageList = GetTestPages(QStringLiteral("2")).pages;
+        QCOMPARE(run.start(onPage2, noneSelected), TestRun::Start::Started); // one question, choices from all
+        RandomSource::instance().seed(5);
         QSet<int> places;
-        for (int round = 0; round < 200; ++round) {
-            const int entry = round % 4;
-            const auto chosen = run.drawChoiceEntries(entry);
-            QCOMPARE((QSet<int>(chosen.cbegin(), chosen.cend())), (QSet<int>{0, 1, 2, 3}));
-            places.insert(int(std::find(chosen.cbegin(), chosen.cend(), entry) - chosen.cbegin()));
+        for (int round = 0; round < 300; ++round) {
+            const int entry = round % 11;
+            const TestRun::Choices choices = run.drawChoices(entry, 1);
+            QCOMPARE(choices.count, 4);
+            QCOMPARE(choices.words[choices.right], run.word(entry, 1));
+            QSet<QString> keys;
+            for (const QString &word : choices.words) {
+                QVERIFY2(!word.trimmed().isEmpty(), "an empty choice");
+                keys.insert(word.simplified().toCaseFolded());
+            }
+            QCOMPARE(keys.size(), 4);
+            places.insert(choices.right);
         }
         QCOMPARE(places.size(), 4); // the right one lands in every place
 
+        // Fewer different words than choices: only those are offered.
+        run.setSnapshot({QStringLiteral("English"), QStringLiteral("Dutch")},
+                        {{"1", "a", "ja"}, {"1", "b", "JA"}, {"1", "c", ""}, {"1", "d", "nee"}, {"1", "e", "ja "}});
+        const TestRun::Choices two = run.drawChoices(0, 1);
+        QCOMPARE(two.count, 2);
+        QCOMPARE((QSet<QString>{two.words[0], two.words[1]}), (QSet<QString>{"ja", "nee"}));
+
+        // A full dictionary: four different words each time.
         TestRun large = runOver(10000);
         large.start(settings(QuestionOrder::Random, TestScope::AllEntries, AnswerMode::MultipleChoice), noneSelected);
         for (int round = 0; round < 200; ++round) {
-            const auto words = large.drawChoices(round * 37, 0);
-            QCOMPARE((QSet<QString>(words.cbegin(), words.cend())).size(), 4);
-            QVERIFY(std::find(words.cbegin(), words.cend(), QStringLiteral("w%1").arg(round * 37)) != words.cend());
+            const TestRun::Choices choices = large.drawChoices(round * 37, 0);
+            QCOMPARE((QSet<QString>(choices.words.cbegin(), choices.words.cend())).size(), 4);
+            QCOMPARE(choices.words[choices.right], QStringLiteral("w%1").arg(round * 37));
         }
+    }
+
+    // Each checked question is final once, when the next one comes or the test stops, with
+    // whether it was right, a hint was asked and the learner counted it as right.
+    void finalVerdicts()
+    {
+        TestRun run = runOver(4);
+        QList<QuestionOutcome> heard;
+        run.setOutcomeListener([&heard](const QuestionOutcome &o) { heard.append(o); });
+        run.start(settings(QuestionOrder::BeginToEnd), noneSelected);
+        QVERIFY(run.advance());
+        run.noteHint();
+        run.record(false);
+        QVERIFY(run.countAsRight());
+        QVERIFY(!run.countAsRight()); // once
+        QCOMPARE(run.wrongWords(), QList<int>{});
+        QCOMPARE(run.correctCount(), 1);
+        QVERIFY(heard.isEmpty()); // not final while the question shows
+        QVERIFY(run.advance());
+        run.record(false);
+        run.record(true); // a question is checked once
+        QVERIFY(run.advance()); // entry 2 goes unchecked
+        QVERIFY(run.advance());
+        run.record(true);
+        QVERIFY(!run.countAsRight()); // nothing wrong to change
+        run.finishQuestion();
+        run.finishQuestion();
+        QCOMPARE(heard.size(), 3);
+        const auto line = [](const QuestionOutcome &o) {
+            return QStringLiteral("%1 %2%3%4").arg(o.entry).arg(o.right).arg(o.hintUsed).arg(o.countedAsRight);
+        };
+        QCOMPARE(line(heard.at(0)), QStringLiteral("0 111"));
+        QCOMPARE(line(heard.at(1)), QStringLiteral("1 000"));
+        QCOMPARE(line(heard.at(2)), QStringLiteral("3 100"));
+        QCOMPARE(run.checkedCount(), 3);
+        QCOMPARE(run.wrongWords(), QList<int>{1});
+        // One wrong word is a retest of its own, but too few for multiple choice.
+        QVERIFY(run.canRetest(AnswerMode::TypedIgnoringCase));
+        QVERIFY(!run.canRetest(AnswerMode::MultipleChoice));
     }
 
     void hints_data()

@@ -6,10 +6,12 @@
 #include "document/AppState.h"
 #include "document/TestSelection.h"
 #include "document/VcbFormat.h"
+#include "texts/Mnemonics.h"
 #include "texts/TextTables.h"
 #include "platform/RandomSource.h"
 #include "platform/ui/AnswerSound.h"
 #include "platform/ui/MessageBox.h"
+#include "selftest/TestPages.h"
 #include "selftest/TestSettings.h"
 #include "selftest/ui/TestHost.h"
 #include "selftest/ui/frmTest.h"
@@ -29,6 +31,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +80,13 @@ QList<QStringList> houseEntries()
 QList<QStringList> fiveEntries()
 {
     return houseEntries() << QStringList{"4", "door", "deur"};
+}
+
+bool activate(QWidget *window)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window) && QApplication::activeWindow() == window;
 }
 
 void typeAnswer(QWidget *box, const QString &text)
@@ -131,11 +143,15 @@ private Q_SLOTS:
     {
         frmTest *window = open(houseEntries().mid(0, 3));
         QCOMPARE(window->windowTitle(), QStringLiteral("Test yourself"));
-        QCOMPARE(text("lblPercentage"), QStringLiteral("100%"));
+        // No percentage and no question number before anything is asked.
+        QCOMPARE(text("lblPercentage"), QString());
+        QCOMPARE(text("lblQuestionNumber"), QString());
         QTest::keyClick(window, Qt::Key_T, Qt::AltModifier); // S&tart, clicked after a short animation
         QTRY_VERIFY(window->isTesting());
         QVERIFY(m_host->running);
         QCOMPARE(child<QGroupBox>(window, "fraWords")->title(), QStringLiteral("&Words (Page 1)"));
+        QCOMPARE(text("lblQuestionNumber"), QStringLiteral("Question 1 of 3"));
+        QCOMPARE(text("lblPercentage"), QString());
         QCOMPARE(text("txtWord_0"), QStringLiteral("house"));
         QVERIFY(child<QLineEdit>(window, "txtWord_0")->isReadOnly());
         QLineEdit *answer = child<QLineEdit>(window, "txtWord_1");
@@ -151,10 +167,12 @@ private Q_SLOTS:
 
         typeAnswer(answer, QStringLiteral("HUIS")); // Enter checks
         QCOMPARE(text("lblCorrectWrong"), QStringLiteral("CORRECT!"));
+        QCOMPARE(text("lblPercentage"), QStringLiteral("100%"));
         QCOMPARE(answer->palette().color(QPalette::Text), QColor(0, 128, 0));
         QCOMPARE(text("cmdCheckNext"), QStringLiteral("&Next"));
         QTest::keyClick(answer, Qt::Key_Return); // Enter goes on
         QCOMPARE(child<QGroupBox>(window, "fraWords")->title(), QStringLiteral("&Words (Page 2)"));
+        QCOMPARE(text("lblQuestionNumber"), QStringLiteral("Question 2 of 3"));
         QVERIFY(answer->text().isEmpty());
 
         typeAnswer(answer, QStringLiteral("bom"));
@@ -183,6 +201,7 @@ private Q_SLOTS:
         QVERIFY(!m_host->running);
         QCOMPARE(text("cmdStartStop"), QStringLiteral("S&tart"));
         QVERIFY(!child<QPushButton>(window, "cmdCheckNext")->isEnabled());
+        QCOMPARE(text("lblQuestionNumber"), QString());
     }
 
     // The results count the questions that were checked, like the score of the test window; a
@@ -237,8 +256,9 @@ private Q_SLOTS:
         QFETCH(QString, wrong);
         QFETCH(QString, percentages);
         QFETCH(QString, judgement);
-        // The window's "Questions asked" and "% correct", then what the results show.
-        QCOMPARE(seen, (QStringList{asked, percentages.section('/', 0, 0), asked, right, wrong,
+        // The window's "Questions asked" and "% correct" (none before a check), then what the
+        // results show.
+        QCOMPARE(seen, (QStringList{asked, asked == QLatin1String("0") ? QString() : percentages.section('/', 0, 0), asked, right, wrong,
                                     percentages.section('/', 0, 0), percentages.section('/', 1), judgement}));
     }
 
@@ -277,22 +297,465 @@ private Q_SLOTS:
         QCOMPARE(shownTexts(), (QStringList{"There are no words to test.", "For Multiple Choice you need 4 or more words."}));
     }
 
-    void withoutTypingShowsTheWordsAndCountsNothing()
+    // Without typing the learner sees the answer and says whether they knew it; the score, the
+    // wrong words and the results follow, and no sound plays.
+    void withoutTypingTheLearnerMarks()
     {
         CurrentTestSettings().mode = AnswerMode::WithoutTyping;
-        open(houseEntries().mid(0, 1));
-        QVERIFY(child<QLineEdit>(m_window.get(), "txtWord_1")->isReadOnly());
-        m_window->StartTesting();
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(m_window.get(), "cmdCheckNext"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        m_host->good = QStringLiteral("good.wav");
+        m_host->wrong = QStringLiteral("wrong.wav");
+        frmTest *window = open(houseEntries().mid(0, 3));
+        QVERIFY(child<QLineEdit>(window, "txtWord_1")->isReadOnly());
+        window->StartTesting();
+        auto *check = child<QPushButton>(window, "cmdCheckNext");
+        auto *knewIt = child<QPushButton>(window, "cmdKnewIt");
+        auto *didNot = child<QPushButton>(window, "cmdDidNotKnow");
+        QCOMPARE(QApplication::focusWidget(), check);
+        QVERIFY(knewIt->isHidden() && didNot->isHidden());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // shows the answer
         QCOMPARE(text("txtWord_1"), QStringLiteral("huis"));
-        QVERIFY(child<QLabel>(m_window.get(), "lblCorrectWrong")->isHidden());
-        QCOMPARE(text("lblCCorrect"), QStringLiteral("0"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // no results dialog follows
-        QVERIFY(!m_window->isTesting());
-        QVERIFY(AnswerSound::calls().size() >= 1);
+        QVERIFY(!knewIt->isHidden() && !didNot->isHidden());
+        QVERIFY(!check->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), knewIt);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // I knew it: the next question
+        QCOMPARE(text("txtWord_0"), QStringLiteral("tree"));
+        QCOMPARE(text("lblCCorrect"), QStringLiteral("1"));
+        QCOMPARE(text("lblPercentage"), QStringLiteral("100%"));
+        QVERIFY(knewIt->isHidden());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(window, Qt::Key_D, Qt::AltModifier); // I &didn't, clicked after a short animation
+        QTRY_COMPARE(text("txtWord_0"), QStringLiteral("bike"));
+        QCOMPARE(text("lblCWrong"), QStringLiteral("1"));
+        QCOMPARE(text("lblPercentage"), QStringLiteral("50%"));
+        QVERIFY(child<QLabel>(window, "lblCorrectWrong")->isHidden());
+
+        QStringList results;
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [&](QWidget *dialog) {
+            results << child<QLabel>(dialog, "lblPercentageCorrect")->text()
+                    << QString::number(child<QPushButton>(dialog, "cmdTest")->isEnabled());
+            dialog->close();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        knewIt->click();
+        QCOMPARE(results, (QStringList{"66%", "1"}));
+        QCOMPARE(window->run().wrongWords(), QList<int>{1});
         for (const AnswerSound::Call &call : AnswerSound::calls())
             QCOMPARE(call.kind, AnswerSound::Call::Stop);
+    }
+
+    // A typed answer through the window: blanks the learner cannot see never make it wrong, a
+    // wrong one shows the answer and the right one with the letters that differ in bold, and
+    // accents are forgiven, with a note, only where the options allow it.
+    void typedAnswersAndWhatTheWindowSays_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accents");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("said");   // what the line below the rows reads out
+        QTest::addColumn<QString>("marked"); // the bold letters of the answer, "|", of the right one
+        const QString naief = QStringLiteral("na\u00efef");
+        QTest::newRow("trailing blank") << "zeven" << "zeven " << false << "CORRECT!" << "zeven " << "" << "|";
+        QTest::newRow("blanks around a synonym") << "to be ,  exist" << "  exist" << false << "CORRECT!" << "  exist"
+                                                 << "" << "|";
+        QTest::newRow("a letter too many") << "huis" << "hiuis" << false << "WRONG!" << "hiuis = huis"
+                                           << QStringLiteral("Your answer: hiuis \u2014 Right: huis") << "i|";
+        QTest::newRow("the nearest synonym shown") << "house, home" << "hom" << false << "WRONG!" << "hom = house, home"
+                                                   << QStringLiteral("Your answer: hom \u2014 Right: home") << "|e";
+        QTest::newRow("nothing typed") << "huis" << "" << false << "WRONG!" << " = huis"
+                                       << QStringLiteral("Your answer:  \u2014 Right: huis") << "|huis";
+        QTest::newRow("accents forgiven") << naief << "naief" << true << "CORRECT!" << "naief"
+                                          << QStringLiteral("Mind the accents: na\u00efef") << QStringLiteral("|\u00ef");
+        QTest::newRow("accents not forgiven") << naief << "naief" << false << "WRONG!" << QStringLiteral("naief = na\u00efef")
+                                              << QStringLiteral("Your answer: naief \u2014 Right: na\u00efef")
+                                              << QStringLiteral("i|\u00ef");
+    }
+    void typedAnswersAndWhatTheWindowSays()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, typed);
+        QFETCH(bool, accents);
+        CurrentTestSettings().acceptAccents = accents;
+        frmTest *window = open({{"1", "x", word}, {"2", "y", "z"}});
+        window->StartTesting();
+        QLineEdit *answer = child<QLineEdit>(window, "txtWord_1");
+        if (!typed.isEmpty())
+            QTest::keyClicks(answer, typed);
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTEST(text("lblCorrectWrong"), "verdict");
+        QTEST(answer->text(), "box");
+        auto *said = child<QLabel>(window, "lblFeedback");
+        QTEST(said->accessibleName(), "said");
+        QCOMPARE(said->isVisibleTo(window), !said->accessibleName().isEmpty());
+        // The bold runs of the rich text, those of the answer first.
+        QStringList bold;
+        static const QRegularExpression run(QStringLiteral("<b[^>]*>([^<]*)</b>"));
+        const QString html = said->text();
+        const qsizetype split = html.indexOf(TestTexts::active().rightAnswer);
+        QString before;
+        QString after;
+        for (auto it = run.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            (split >= 0 && m.capturedStart() < split ? before : after) += m.captured(1);
+        }
+        QTEST(QString(before + QLatin1Char('|') + after), "marked");
+        const bool wrong = text("lblCorrectWrong") == QLatin1String("WRONG!");
+        QCOMPARE(child<QPushButton>(window, "cmdCountRight")->isVisibleTo(window), wrong);
+        // Next takes the line away.
+        QTest::keyClick(answer, Qt::Key_Return);
+        QVERIFY(!said->isVisibleTo(window));
+        QVERIFY(!child<QPushButton>(window, "cmdCountRight")->isVisibleTo(window));
+    }
+
+    // "Count as right" turns a wrong verdict right, with the score and the wrong words; the final
+    // verdict of each question tells whether it was right, counted as right or helped by a hint.
+    void countAsRight()
+    {
+        frmTest *window = open(fiveEntries().mid(0, 3));
+        QList<QuestionOutcome> outcomes;
+        window->run().setOutcomeListener([&outcomes](const QuestionOutcome &o) { outcomes.append(o); });
+        window->StartTesting();
+        QLineEdit *answer = child<QLineEdit>(window, "txtWord_1");
+        auto *countRight = child<QPushButton>(window, "cmdCountRight");
+        typeAnswer(answer, QStringLiteral("hus"));
+        QCOMPARE(text("lblCWrong"), QStringLiteral("1"));
+        QVERIFY(countRight->isVisible());
+        QTest::keyClick(window, Qt::Key_R, Qt::AltModifier); // Count as &right
+        QTRY_VERIFY(countRight->isHidden());
+        QCOMPARE(text("lblCorrectWrong"), QStringLiteral("CORRECT!"));
+        QCOMPARE(text("lblCCorrect"), QStringLiteral("1"));
+        QCOMPARE(text("lblCWrong"), QStringLiteral("0"));
+        QCOMPARE(text("lblPercentage"), QStringLiteral("100%"));
+        QCOMPARE(answer->text(), QStringLiteral("hus"));
+        QCOMPARE(answer->palette().color(QPalette::Text), QColor(0, 128, 0));
+        QCOMPARE(QApplication::focusWidget(), answer);
+        QVERIFY(outcomes.isEmpty());
+        QTest::keyClick(answer, Qt::Key_Return); // Next: the verdict is final
+        QCOMPARE(outcomes.size(), 1);
+
+        // A hint, then a wrong answer that stays wrong.
+        MessageBox::clearShown();
+        child<QPushButton>(window, "cmdHint")->click();
+        typeAnswer(answer, QStringLiteral("bom"));
+        QTest::keyClick(answer, Qt::Key_Return);
+        typeAnswer(answer, QStringLiteral("fiets"));
+        QVERIFY(!countRight->isVisible());
+        QStringList results;
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [&](QWidget *dialog) {
+            results << child<QLabel>(dialog, "lblCCorrect")->text() << child<QLabel>(dialog, "lblCWrong")->text();
+            dialog->close();
+        });
+        QTest::keyClick(child<QPushButton>(window, "cmdStartStop"), Qt::Key_Space);
+        QCOMPARE(results, (QStringList{"2", "1"}));
+        QCOMPARE(window->run().wrongWords(), QList<int>{1});
+        QStringList seen;
+        for (const QuestionOutcome &o : std::as_const(outcomes))
+            seen << QStringLiteral("%1:%2%3%4").arg(o.entry).arg(o.right).arg(o.hintUsed).arg(o.countedAsRight);
+        QCOMPARE(seen, (QStringList{"0:101", "1:010", "2:100"}));
+    }
+
+    // The pages box: a list that cannot be read is named and refused, with the dialog open and
+    // the item that cannot be read selected; a pasted en dash is a dash, a pasted blank a
+    // separator, and a page number of any size is a page.
+    void pageListsInTheOptions_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("falling range") << 0 << "3-1" << "The page list \"3-1\" cannot be read." << "3-1" << "3-1";
+        QTest::newRow("open end") << 0 << "1,3-" << "The page list \"1,3-\" cannot be read." << "3-" << "1,3-";
+        QTest::newRow("two dashes") << 0 << "1-2-3" << "The page list \"1-2-3\" cannot be read." << "1-2-3" << "1-2-3";
+        QTest::newRow("letters") << 0 << "a,b" << "The page list \"a,b\" cannot be read." << "a" << "a,b";
+        QTest::newRow("in Dutch") << 1 << "3-1" << "De paginalijst \"3-1\" kan niet worden gelezen." << "3-1" << "3-1";
+        QTest::newRow("a blank separates") << 0 << "1 2" << "" << "" << "1,2";
+        QTest::newRow("an en dash is a dash") << 0 << QStringLiteral("1\u20133") << "" << "" << "1-3";
+        QTest::newRow("above 32767") << 0 << "40000" << "" << "" << "40000";
+    }
+    void pageListsInTheOptions()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, pasted);
+        QFETCH(QString, refusal);
+        setInterfaceLanguage(language);
+        CurrentTestSettings().scope = TestScope::AllEntries;
+        frmTestOptions options(*m_host, Languages);
+        options.show();
+        QLineEdit *pages = child<QLineEdit>(&options, "txtPages");
+        QTest::mouseClick(pages, Qt::LeftButton);
+        pages->insert(pasted); // as pasting does
+        QTEST(pages->text(), "kept");
+        child<QPushButton>(&options, "cmdOk")->click();
+        setInterfaceLanguage(0);
+        if (refusal.isEmpty()) {
+            QCOMPARE(options.result(), int(QDialog::Accepted));
+            QVERIFY(shownTexts().isEmpty());
+            QCOMPARE(CurrentTestSettings().scope, TestScope::Pages);
+            return;
+        }
+        QCOMPARE(shownTexts(), QStringList{refusal});
+        QVERIFY(options.isVisible());
+        QCOMPARE(CurrentTestSettings().scope, TestScope::AllEntries); // nothing changed
+        QCOMPARE(options.focusWidget(), pages);
+        QTEST(pages->selectedText(), "selected");
+        options.reject();
+    }
+
+    // A page above 32767 is a page like any other: the test asks its entries and only those.
+    void largePageNumbersAreTested()
+    {
+        CurrentTestSettings().scope = TestScope::Pages;
+        CurrentTestSettings().pageList = GetTestPages(QStringLiteral("40000")).pages;
+        open({{"40000", "a", "b"}, {"7232", "c", "d"}, {"040000", "e", "f"}});
+        m_window->StartTesting();
+        QCOMPARE(m_window->run().questions(), (QList<int>{0, 2}));
+        QCOMPARE(child<QGroupBox>(m_window.get(), "fraWords")->title(), QStringLiteral("&Words (Page 40000)"));
+    }
+
+    // "Test wrong words" is offered only where the retest can start: multiple choice needs four.
+    void retestOfferedWhenItCanStart_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("multiple choice, three wrong") << int(AnswerMode::MultipleChoice) << 3 << false;
+        QTest::newRow("multiple choice, four wrong") << int(AnswerMode::MultipleChoice) << 4 << true;
+        QTest::newRow("typed, one wrong") << int(AnswerMode::TypedIgnoringCase) << 1 << true;
+    }
+    void retestOfferedWhenItCanStart()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, wrong);
+        CurrentTestSettings().mode = AnswerMode(mode);
+        QList<QStringList> entries;
+        for (int i = 0; i < 6; ++i)
+            entries.append({"1", QStringLiteral("e%1").arg(i), QStringLiteral("d%1").arg(i)});
+        open(entries);
+        m_window->StartTesting();
+        for (int question = 0; question < wrong; ++question) {
+            if (AnswerMode(mode) == AnswerMode::MultipleChoice) {
+                const QString right = m_window->run().word(m_window->run().currentEntry(), 1);
+                for (int c = 0; c < 4; ++c) {
+                    auto *choice = child<QRadioButton>(m_window.get(), QStringLiteral("optAnswer_%1").arg(c));
+                    if (choice->toolTip() != right) {
+                        choice->setChecked(true);
+                        break;
+                    }
+                }
+            }
+            m_window->CheckWord();
+            m_window->NextWord();
+        }
+        bool offered = false;
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [&](QWidget *dialog) {
+            offered = child<QPushButton>(dialog, "cmdTest")->isEnabled();
+            dialog->close();
+        });
+        m_window->StopTesting();
+        QTEST(offered, "offered");
+    }
+
+    // After "Test wrong words" the window says it will test them, and Start has the keys: Enter
+    // starts the retest.
+    void retestIsTheNextStep()
+    {
+        frmTest *window = open(houseEntries().mid(0, 3));
+        window->StartTesting();
+        QLineEdit *answer = child<QLineEdit>(window, "txtWord_1");
+        for (const char *typed : {"x", "boom", "y"}) {
+            typeAnswer(answer, QString::fromLatin1(typed));
+            if (QLatin1String(typed) != QLatin1String("y"))
+                QTest::keyClick(answer, Qt::Key_Return);
+        }
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [](QWidget *results) {
+            QTest::keyClick(results, Qt::Key_T, Qt::AltModifier); // &Test wrong words
+        });
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Test yourself (wrong words)"));
+        QVERIFY(activate(window));
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(window, "cmdStartStop"));
+        QVERIFY(child<QPushButton>(window, "cmdStartStop")->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(window->isTesting());
+        QCOMPARE(window->run().questions(), (QList<int>{0, 2}));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Test yourself (wrong words)"));
+    }
+
+    // However many rows, the window stays within the screen's free area and keeps Start, the
+    // score, Close and Help in sight; the rows scroll, and a row that takes the focus scrolls
+    // into view.
+    void windowStaysOnTheScreen_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("typed, English") << 0 << int(AnswerMode::TypedIgnoringCase);
+        QTest::newRow("typed, Dutch") << 1 << int(AnswerMode::TypedIgnoringCase);
+        QTest::newRow("multiple choice, Dutch") << 1 << int(AnswerMode::MultipleChoice);
+        QTest::newRow("without typing, English") << 0 << int(AnswerMode::WithoutTyping);
+    }
+    void windowStaysOnTheScreen()
+    {
+        QFETCH(int, language);
+        QFETCH(int, mode);
+        setInterfaceLanguage(language);
+        QStringList languages;
+        QList<QStringList> entries;
+        for (int e = 0; e < 6; ++e) {
+            QStringList entry{QStringLiteral("1")};
+            for (int l = 0; l < 10; ++l)
+                entry << QStringLiteral("w%1_%2").arg(e).arg(l);
+            entries << entry;
+        }
+        for (int l = 0; l < 10; ++l)
+            languages << QStringLiteral("Language %1").arg(l);
+        frmTest *window = open(entries, languages);
+        const QRect screen = window->screen()->availableGeometry();
+        window->move(screen.left() + 20, screen.bottom() - window->frameGeometry().height() - 10);
+        // Ten languages asked but the first, chosen in the options dialog.
+        Dialogs::whenModal(QStringLiteral("frmTestOptions"), [&](QWidget *options) {
+            auto *available = child<QListWidget>(options, "lstLanguages");
+            for (int i = 0; i < available->count(); ++i)
+                available->item(i)->setSelected(true);
+            child<QPushButton>(options, "cmdAsked")->click();
+            child<QRadioButton>(options, mode == int(AnswerMode::MultipleChoice) ? "optMultipleChoice"
+                                         : mode == int(AnswerMode::WithoutTyping)  ? "optWithoutTyping"
+                                                                                  : "optWithTyping")
+                ->setChecked(true);
+            child<QPushButton>(options, "cmdOk")->click();
+        });
+        child<QPushButton>(window, "cmdOptions")->click();
+        setInterfaceLanguage(0);
+        QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                     .arg(window->frameGeometry().x()).arg(window->frameGeometry().y())
+                     .arg(window->frameGeometry().width()).arg(window->frameGeometry().height())));
+        const QRect inside = window->rect();
+        for (const char *name : {"cmdStartStop", "fraScore", "cmdClose", "cmdHelp", "cmdOptions"}) {
+            QWidget *w = child<QWidget>(window, name);
+            QVERIFY2(inside.contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size())), name);
+        }
+        // Rows that do not fit scroll: at 800 x 600 all of these, on the tests' usual screen of
+        // 800 x 800 the groups of multiple choice.
+        auto *rows = child<QScrollArea>(window, "scrRows");
+        QCOMPARE(rows->verticalScrollBar()->isVisible(), rows->widget()->height() > rows->viewport()->height());
+        QVERIFY(activate(window));
+        window->StartTesting();
+        QWidget *last = mode == int(AnswerMode::MultipleChoice) ? child<QWidget>(window, "optAnswer_32")
+                                                                : child<QWidget>(window, "txtWord_9");
+        last->setFocus();
+        const QRect seen(last->mapTo(rows->viewport(), QPoint(0, 0)), last->size());
+        QVERIFY(rows->viewport()->rect().contains(seen));
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [](QWidget *results) { results->close(); });
+        window->StopTesting();
+    }
+
+    // A screen reader hears each figure with its caption, kept up with it, in both languages.
+    void figuresAreReadOutWithTheirCaptions_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("window");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("English") << 0
+                                 << QStringList{"Correct: 1", "Wrong: 1", "% correct: 50%", "Number of questions: 4",
+                                                "Questions asked: 2", "Question 2 of 4"}
+                                 << QStringList{"Number of questions: 2", "Correct: 1", "Wrong: 1", "% correct: 50%",
+                                                "% wrong: 50%"};
+        QTest::newRow("Dutch") << 1
+                               << QStringList{"Goed: 1", "Fout: 1", "% goed: 50%", "Aantal vragen: 4",
+                                              "Aantal gevraagd: 2", "Vraag 2 van 4"}
+                               << QStringList{"Aantal vragen: 2", "Goed: 1", "Fout: 1", "% goed: 50%", "% fout: 50%"};
+    }
+    void figuresAreReadOutWithTheirCaptions()
+    {
+        QFETCH(int, language);
+        setInterfaceLanguage(language);
+        open();
+        const auto names = [](QWidget *top, std::initializer_list<const char *> labels) {
+            QStringList said;
+            for (const char *name : labels)
+                said << QAccessible::queryAccessibleInterface(child<QWidget>(top, name))->text(QAccessible::Name);
+            return said;
+        };
+        m_window->StartTesting();
+        child<QLineEdit>(m_window.get(), "txtWord_1")->setText(QStringLiteral("huis"));
+        m_window->CheckWord();
+        m_window->NextWord();
+        m_window->CheckWord();
+        QStringList results;
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [&](QWidget *dialog) {
+            results = names(dialog, {"lblCQuestionsAsked", "lblCCorrect", "lblCWrong", "lblPercentageCorrect",
+                                     "lblPercentageWrong"});
+            dialog->close();
+        });
+        const QStringList window = names(m_window.get(), {"lblCCorrect", "lblCWrong", "lblPercentage", "lblCQuestions",
+                                                           "lblCQuestionsAsked", "lblQuestionNumber"});
+        m_window->StopTesting();
+        setInterfaceLanguage(0);
+        QTEST(window, "window");
+        QTEST(results, "results");
+    }
+
+    // No two captions of one window share an access key, in either language, while idle and
+    // while a test runs; every option of the test options has one.
+    void accessKeysAreDistinct()
+    {
+        const auto clashes = [](QWidget *top) {
+            QStringList found;
+            QHash<QChar, QString> keys;
+            QStringList captions;
+            for (QWidget *w : top->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(top))
+                    continue;
+                if (auto *b = qobject_cast<QAbstractButton *>(w))
+                    captions << b->text();
+                else if (auto *g = qobject_cast<QGroupBox *>(w))
+                    captions << g->title();
+                else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy())
+                    captions << l->text();
+            }
+            for (const QString &caption : std::as_const(captions)) {
+                const QChar key = Mnemonics::key(caption);
+                if (key.isNull())
+                    continue;
+                if (keys.contains(key))
+                    found << keys.value(key) + QStringLiteral(" / ") + caption;
+                keys.insert(key, caption);
+            }
+            return found;
+        };
+        for (int language : {0, 1}) {
+            setInterfaceLanguage(language);
+            frmTestOptions options(*m_host, Languages);
+            options.show();
+            QCOMPARE(clashes(&options), QStringList());
+            for (QAbstractButton *b : options.findChildren<QAbstractButton *>())
+                QVERIFY2(!Mnemonics::key(b->text()).isNull(), qPrintable(b->text()));
+            for (AnswerMode mode : {AnswerMode::TypedIgnoringCase, AnswerMode::WithoutTyping, AnswerMode::MultipleChoice}) {
+                CurrentTestSettings().mode = mode;
+                open();
+                QCOMPARE(clashes(m_window.get()), QStringList());
+                m_window->StartTesting();
+                QCOMPARE(clashes(m_window.get()), QStringList());
+                m_window->answerBoxes().value(1, nullptr) ? m_window->answerBoxes().at(1)->setText(QStringLiteral("x"))
+                                                          : void();
+                if (mode == AnswerMode::MultipleChoice)
+                    child<QRadioButton>(m_window.get(), "optAnswer_0")->setChecked(true);
+                m_window->CheckWord(); // Next, Count as right, or the learner's verdicts
+                QCOMPARE(clashes(m_window.get()), QStringList());
+                {
+                    frmTestResults results(*m_host, m_window->run(), QStringLiteral("Page"), true, m_window.get());
+                    results.show();
+                    QCOMPARE(clashes(&results), QStringList());
+                }
+                MessageBox::queueAnswer(MessageBox::Answer::Yes);
+                Dialogs::whenModal(QStringLiteral("frmTestResults"), [](QWidget *r) { r->close(); });
+                m_window.reset();
+            }
+        }
+        setInterfaceLanguage(0);
+        CurrentTestSettings().mode = AnswerMode::TypedIgnoringCase;
     }
 
     void stopQuestionOnCloseAndOptions()
@@ -380,12 +843,13 @@ private Q_SLOTS:
             child<QCheckBox>(&options, "chkCaseSensitive")->setChecked(true);
             child<QRadioButton>(&options, "optWithoutTyping")->setChecked(true);
             QVERIFY(!child<QCheckBox>(&options, "chkCaseSensitive")->isEnabled());
-            // A click in the pages box chooses pages; what arrives in it is filtered.
+            // A click in the pages box chooses pages; typed keys other than digits, "," and "-"
+            // are refused, a pasted blank separates.
             QLineEdit *pages = child<QLineEdit>(&options, "txtPages");
             QTest::mouseClick(pages, Qt::LeftButton);
             QVERIFY(child<QRadioButton>(&options, "optPages")->isChecked());
             QTest::keyClicks(pages, QStringLiteral("2,x 4-5"));
-            pages->insert(QStringLiteral("a,9"));
+            pages->insert(QStringLiteral(" 9"));
             QCOMPARE(pages->text(), QStringLiteral("2,4-5,9"));
             child<QPushButton>(&options, "cmdHelp")->click();
             QTest::keyClick(&options, Qt::Key_Escape); // Escape acts as OK
@@ -396,7 +860,7 @@ private Q_SLOTS:
         QCOMPARE(settings.mode, AnswerMode::WithoutTyping);
         QCOMPARE(settings.order, QuestionOrder::EndToBegin);
         QCOMPARE(settings.scope, TestScope::Pages);
-        QCOMPARE(settings.pageList, (QList<qint16>{2, 4, 5, 9}));
+        QCOMPARE(settings.pageList, GetTestPages(QStringLiteral("9,4-5,2")).pages);
         QCOMPARE(m_host->selection.pages, QStringLiteral("2,4-5,9"));
         QVERIFY(m_host->selection.given[0] && m_host->selection.asked[2] && m_host->selection.asked[3]);
         QVERIFY(!m_host->selection.asked[1] && !m_host->selection.given[1]);
@@ -443,16 +907,18 @@ private Q_SLOTS:
         m_host->selection.given[2] = true;
         m_host->selection.asked[3] = true;
         open({{"1", "a", "b", "c", "d"}}, {"L1", "L2", "L3", "L4"});
+        // The question comes first, above the answers, whichever column holds it.
         QCOMPARE(m_window->answerBoxes().size(), 3);
-        QCOMPARE(text("lblLanguage_0"), QStringLiteral("L1:"));
-        QCOMPARE(text("lblLanguage_1"), QStringLiteral("L3:"));
+        QCOMPARE(text("lblLanguage_0"), QStringLiteral("L3:"));
+        QCOMPARE(text("lblLanguage_1"), QStringLiteral("L1:"));
         QCOMPARE(text("lblLanguage_2"), QStringLiteral("L4:"));
-        QVERIFY(!m_window->answerBoxes().at(0)->isReadOnly());
-        QVERIFY(m_window->answerBoxes().at(1)->isReadOnly());
+        QVERIFY(m_window->answerBoxes().at(0)->isReadOnly());
+        QVERIFY(!m_window->answerBoxes().at(1)->isReadOnly());
         // The window grows with its rows; the score frame stays below the rows.
         QVERIFY(child<QWidget>(m_window.get(), "fraScore")->y() > child<QWidget>(m_window.get(), "fraWords")->geometry().bottom());
         m_window->StartTesting();
-        QCOMPARE(text("txtWord_1"), QStringLiteral("c"));
+        QCOMPARE(text("txtWord_0"), QStringLiteral("c"));
+        QCOMPARE(QApplication::focusWidget(), m_window->answerBoxes().at(1));
         // A symbol typed into the last word box arrives as text.
         m_window->answerBoxes().at(2)->setFocus();
         QCOMPARE(m_window->lastWordBox(), 2);
@@ -564,11 +1030,19 @@ private Q_SLOTS:
         QCOMPARE(choice(wrongPick)->palette().color(QPalette::WindowText), QColor(192, 0, 0));
         QCOMPARE(choice(rightNow)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
 
-        // A group without a pick is wrong.
+        // With nothing picked, Enter and Check do nothing; a key 1 to 4 picks that choice.
         QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(!choice(0)->isChecked());
         QTest::keyClick(focused(), Qt::Key_Return);
-        QCOMPARE(text("lblCorrectWrong"), QStringLiteral("WRONG!"));
-        QCOMPARE(m_window->run().correctCount(), 1);
+        QVERIFY(child<QLabel>(m_window.get(), "lblCorrectWrong")->isHidden());
+        QVERIFY(!child<QPushButton>(m_window.get(), "cmdCheckNext")->isEnabled());
+        QCOMPARE(m_window->run().checkedCount(), 2);
+        QTest::keyClick(focused(), Qt::Key_3);
+        QCOMPARE(focused(), choice(2));
+        QVERIFY(choice(2)->isChecked());
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(m_window->run().checkedCount(), 3);
+        QVERIFY(!child<QLabel>(m_window.get(), "lblCorrectWrong")->isHidden());
 
         // Stopping gives the choices their design texts back.
         Dialogs::whenModal(QStringLiteral("frmTestResults"), [](QWidget *results) { QTest::keyClick(results, Qt::Key_Escape); });
@@ -577,20 +1051,56 @@ private Q_SLOTS:
         QVERIFY(text("txtMultiWord_0").isEmpty());
     }
 
-    void equalWordsAreBothRight()
+    // The choices are words of the dictionary, each different, never empty and never the right
+    // word twice: a word that two entries share is offered once, and an empty cell never.
+    void choicesAreRealChoices()
     {
         CurrentTestSettings().mode = AnswerMode::MultipleChoice;
-        open({{"1", "a", "same"}, {"1", "b", "same"}, {"1", "c", "x"}, {"1", "d", "y"}});
-        // Entry 0 in slot 0 (the draw for that slot is not used); then entries 1, 2 and 3.
-        RandomSource::instance().queue({0.0, 0.3, 0.3, 0.6, 0.9});
+        QList<QStringList> entries;
+        for (int i = 0; i < 10; ++i)
+            entries.append({"1", QStringLiteral("e%1").arg(i), QStringLiteral("d%1").arg(i)});
+        entries.append({"1", "e10", "D3"});
+        entries.append({"1", "e11", ""});
+        RandomSource::instance().seed(17);
+        open(entries);
         m_window->StartTesting();
-        auto *second = child<QRadioButton>(m_window.get(), "optAnswer_1");
-        QCOMPARE(second->toolTip(), QStringLiteral("same"));
-        second->setChecked(true);
-        m_window->CheckWord();
-        QCOMPARE(text("lblCorrectWrong"), QStringLiteral("CORRECT!"));
-        QCOMPARE(child<QRadioButton>(m_window.get(), "optAnswer_0")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-        QCOMPARE(second->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        for (int question = 0; question < 12; ++question) {
+            const QString right = m_window->run().word(m_window->run().currentEntry(), 1);
+            QSet<QString> shown;
+            int rights = 0;
+            for (int c = 0; c < 4; ++c) {
+                auto *choice = child<QRadioButton>(m_window.get(), QStringLiteral("optAnswer_%1").arg(c));
+                QVERIFY(!choice->isHidden());
+                rights += choice->toolTip() == right ? 1 : 0;
+                // The one empty choice there can be is the entry's own empty word.
+                QVERIFY2(!choice->toolTip().isEmpty() || right.isEmpty(), "an empty choice");
+                shown.insert(choice->toolTip().toCaseFolded());
+            }
+            QCOMPARE(shown.size(), 4);
+            QCOMPARE(rights, 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+            m_window->CheckWord();
+            if (question < 11)
+                m_window->NextWord();
+        }
+        Dialogs::whenModal(QStringLiteral("frmTestResults"), [](QWidget *results) { results->close(); });
+        m_window->StopTesting();
+
+        // A dictionary of two different words offers two choices; the arrows go round those.
+        open({{"1", "a", "ja"}, {"1", "b", "JA"}, {"1", "c", ""}, {"1", "d", "nee"}});
+        m_window->StartTesting();
+        const auto visible = [this] {
+            int count = 0;
+            for (int c = 0; c < 4; ++c)
+                count += child<QWidget>(m_window.get(), QStringLiteral("optAnswer_%1").arg(c))->isHidden() ? 0 : 1;
+            return count;
+        };
+        QCOMPARE(visible(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(m_window.get(), "optAnswer_0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_4); // no fourth choice
+        QVERIFY(child<QRadioButton>(m_window.get(), "optAnswer_0")->isChecked());
     }
 
     // With two answer groups the arrow keys move only within the group that has the focus.
@@ -782,13 +1292,24 @@ private Q_SLOTS:
     void dutchTexts()
     {
         setInterfaceLanguage(1);
-        open();
+        open(houseEntries() << QStringList{" ", "door", "deur"});
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Overhoor jezelf"));
         m_window->StartTesting();
         QCOMPARE(child<QGroupBox>(m_window.get(), "fraWords")->title(), QStringLiteral("&Woorden (Pagina 1)"));
+        QCOMPARE(text("lblQuestionNumber"), QStringLiteral("Vraag 1 van 5"));
+        child<QLineEdit>(m_window.get(), "txtWord_1")->setText(QStringLiteral("hiuis"));
         m_window->CheckWord();
         QCOMPARE(text("lblCorrectWrong"), QStringLiteral("FOUT!"));
         QCOMPARE(text("cmdCheckNext"), QStringLiteral("&Volgend"));
+        QCOMPARE(child<QLabel>(m_window.get(), "lblFeedback")->accessibleName(),
+                 QStringLiteral("Jouw antwoord: hiuis \u2014 Goed: huis"));
+        QCOMPARE(text("cmdCountRight"), QStringLiteral("Toch &goed rekenen"));
+        // An entry without a page shows no empty page.
+        for (int i = 0; i < 4; ++i)
+            m_window->NextWord();
+        QCOMPARE(child<QGroupBox>(m_window.get(), "fraWords")->title(), QStringLiteral("&Woorden"));
+        QCOMPARE(text("cmdKnewIt"), QStringLiteral("I&k wist het"));
+        QCOMPARE(text("cmdDidNotKnow"), QStringLiteral("Ik wist het &niet"));
         setInterfaceLanguage(0);
     }
 };

@@ -23,6 +23,11 @@ class TestHost;
 // The test window: takes a snapshot of the dictionary when it opens, asks the questions of the
 // test settings one after the other, marks the answers and keeps the score. Modal; the program
 // hides the dictionary's list while it is open.
+//
+// A question is judged in CheckWord (typed answers and multiple choice) or by the learner's own
+// verdict (without typing); "Count as right" may still change a wrong verdict. The verdict is
+// final when the next question comes or the test stops: TestRun::finishQuestion, whose
+// listener hears every checked question once.
 class frmTest : public QDialog, public LanguageAware
 {
     Q_OBJECT
@@ -44,6 +49,10 @@ public:
     void ShowScore();
     void StopTesting();
     void SetTabIndex();
+    // After a wrong verdict of a typed answer: the answer counts as right after all.
+    void countAsRight();
+    // Without typing, once the answer shows: the learner's own verdict, then the next question.
+    void markSelf(bool knewIt);
 
     bool isTesting() const { return m_testing; }
     const TestRun &run() const { return m_run; }
@@ -63,6 +72,7 @@ Q_SIGNALS:
 protected:
     void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Row {
@@ -70,6 +80,7 @@ private:
         QLineEdit *box = nullptr;
         int language = 0;
         bool asked = false;
+        QString typed; // the answer as typed, kept while the box shows the right one beside it
     };
     struct Group {
         QWidget *frame = nullptr;
@@ -77,10 +88,12 @@ private:
         std::array<QRadioButton *, TestRun::ChoiceCount> choices{};
         QButtonGroup *buttons = nullptr;
         int language = 0;
+        int right = -1; // the choice that shows the entry's own word
     };
 
     void buildControls();
-    void layoutWindow(int wordsHeight);
+    void layoutWindow();
+    void keepOnScreen();
     void showNormalLayout();
     void showMultipleLayout();
     void clearGroup(Group &group, bool designTexts);
@@ -91,28 +104,48 @@ private:
     void startOrStop();
     void checkOrNext();
     void setVerdict(bool right);
+    void showFeedback(const QStringList &lines, const QStringList &plain);
+    void updateCheckButton();
     void boxFocused(int row);
     bool moveChoice(QObject *watched, const QKeyEvent *event);
+    bool pickChoice(const Group &group, const QKeyEvent *event);
+    void nameScoreValues();
     bool multipleChoice() const;
+
+    // The captions of the window with no access key used twice, in the interface language.
+    struct Captions {
+        QString words, check, next, start, stop, options, symbols, close, help, hint, countRight, knewIt, didNotKnow;
+    };
 
     TestHost &m_host;
     TestRun m_run;
+    Captions m_captions;
     QString m_pageHeader;
     bool m_testing = false;
     bool m_marked = false;
+    bool m_revealed = false; // without typing: the answer shows, the learner's verdict is due
     int m_lastRow = -1;
     int m_labelExtra = 0;
-    int m_wordsHeight = -1; // the words frame's height in twips, once laid out
+    int m_rowsHeight = -1;  // the height the rows take, once laid out
+    int m_answerHeight = 0; // the line below the rows: what the window says about the answer
 
     QScrollArea *m_scroll = nullptr;
     QWidget *m_body = nullptr;
     QPushButton *m_cmdOptions = nullptr;
     QGroupBox *m_fraWords = nullptr;
+    QScrollArea *m_rowsArea = nullptr;
+    QWidget *m_rowsBody = nullptr;
     QWidget *m_picNormal = nullptr;
     QWidget *m_picMulti = nullptr;
     QList<Row> m_rows;
     QList<Row> m_givenRows; // multiple choice
     QList<Group> m_groups;  // multiple choice
+    QWidget *m_picAnswer = nullptr;
+    QScrollArea *m_feedbackArea = nullptr;
+    QLabel *m_lblFeedback = nullptr;
+    QPushButton *m_cmdCountRight = nullptr;
+    QPushButton *m_cmdKnewIt = nullptr;
+    QPushButton *m_cmdDidNotKnow = nullptr;
     QPushButton *m_cmdCheckNext = nullptr;
     QPushButton *m_cmdHint = nullptr;
     QPushButton *m_cmdStartStop = nullptr;
@@ -129,6 +162,7 @@ private:
     QLabel *m_lblCQuestions = nullptr;
     QLabel *m_lblAked = nullptr;
     QLabel *m_lblCQuestionsAsked = nullptr;
+    QLabel *m_lblQuestionNumber = nullptr;
     QProgressBar *m_pbScore = nullptr;
     QProgressBar *m_pbWord = nullptr;
     QPushButton *m_cmdClose = nullptr;

@@ -25,7 +25,8 @@ namespace {
 
 constexpr int LanguageRole = Qt::UserRole;
 
-// Keeps digits, "," and "-" of whatever arrives, typed or pasted.
+// Text that arrives in the pages box other than by typing (pasted, dropped) as the box keeps
+// it: other dashes as "-", blanks as separators. Typed keys are filtered before they arrive.
 class PagesValidator : public QValidator
 {
 public:
@@ -33,13 +34,22 @@ public:
     State validate(QString &input, int &pos) const override
     {
         const QString kept = filterPagesText(input);
-        if (kept.size() != input.size()) {
-            pos -= int(input.left(pos).size() - filterPagesText(input.left(pos)).size());
+        if (kept != input) {
+            pos = int(std::min(kept.size(), filterPagesText(input.left(pos)).size()));
             input = kept;
         }
         return Acceptable;
     }
 };
+
+// A typed key that adds a character the pages box does not take: a letter, a blank, a point.
+bool isRefusedPagesKey(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint() && !isPagesCharacter(c); });
+}
 
 } // namespace
 
@@ -117,6 +127,8 @@ void frmTestOptions::buildControls()
     m_optMultipleChoice = named<QRadioButton>(m_fraTyping, "optMultipleChoice");
     place(m_optMultipleChoice, 240, 1440, 2115, 255);
     m_optWithTyping->setChecked(true);
+    m_chkAccents = named<QCheckBox>(this, "chkAccents");
+    place(m_chkAccents, 240, 6720, 5655, 255);
 
     m_fraSequence = named<QGroupBox>(this, "fraSequence");
     place(m_fraSequence, 2640, 4800, 1815, 1815);
@@ -135,15 +147,17 @@ void frmTestOptions::buildControls()
     m_cmdHelp = named<QPushButton>(this, "cmdHelp");
     place(m_cmdHelp, 4680, 6240, 1150, 345);
     m_cmdOk->setDefault(true);
-    setFixedSize(px(6015), px(6735));
+    setFixedSize(px(6015), px(7095));
 
     connect(m_cmdGiven, &QPushButton::clicked, this, [this] { move(m_lstLanguages, m_lstGiven); });
     connect(m_cmdAsked, &QPushButton::clicked, this, [this] { move(m_lstLanguages, m_lstAsked); });
     connect(m_cmdGivenBack, &QPushButton::clicked, this, [this] { move(m_lstGiven, m_lstLanguages); });
     connect(m_cmdAskedBack, &QPushButton::clicked, this, [this] { move(m_lstAsked, m_lstLanguages); });
     for (QRadioButton *option : {m_optWithTyping, m_optWithoutTyping, m_optMultipleChoice})
-        connect(option, &QRadioButton::toggled, this,
-                [this] { m_chkCaseSensitive->setEnabled(m_optWithTyping->isChecked()); });
+        connect(option, &QRadioButton::toggled, this, [this] {
+            m_chkCaseSensitive->setEnabled(m_optWithTyping->isChecked());
+            m_chkAccents->setEnabled(m_optWithTyping->isChecked());
+        });
     for (QRadioButton *option : {m_optAll, m_optPages, m_optSelection})
         connect(option, &QRadioButton::toggled, this, [this] { m_txtPages->setEnabled(m_optPages->isChecked()); });
     connect(m_cmdOk, &QPushButton::clicked, this, &frmTestOptions::confirm);
@@ -153,7 +167,7 @@ void frmTestOptions::buildControls()
 
     const QList<QWidget *> order{m_lstLanguages, m_cmdGiven, m_cmdGivenBack, m_lstGiven, m_cmdAsked, m_cmdAskedBack, m_lstAsked,
                  m_optAll, m_optPages, m_txtPages, m_optSelection, m_optWithTyping, m_chkCaseSensitive,
-                 m_optWithoutTyping, m_optMultipleChoice, m_optRandom, m_optStartEnd, m_optEndStart, m_cmdOk,
+                 m_optWithoutTyping, m_optMultipleChoice, m_optRandom, m_optStartEnd, m_optEndStart, m_chkAccents, m_cmdOk,
                  m_cmdCancel, m_cmdHelp};
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
@@ -163,32 +177,27 @@ void frmTestOptions::SetAPL()
 {
     const TestOptionsTextsRecord &texts = TestOptionsTexts::active();
     const ButtonTextsRecord &buttons = ButtonTexts::active();
+    // The standard buttons keep their keys; a later caption whose key is taken moves its mark.
+    const QStringList captions = Mnemonics::distinct(
+        {buttons.ok, buttons.cancel, buttons.help, texts.cmdGiven, texts.cmdBack, texts.cmdAsked, texts.cmdBack,
+         texts.optAll, texts.optPages, texts.optSelection, texts.optWithTyping, texts.chkCaseSensitive,
+         texts.chkAccents, texts.optWithoutTyping, texts.optMultipleChoice, texts.optRandom, texts.optStartEnd,
+         texts.optEndStart});
+    QList<QAbstractButton *> controls{m_cmdOk, m_cmdCancel, m_cmdHelp, m_cmdGiven, m_cmdGivenBack, m_cmdAsked,
+                                      m_cmdAskedBack, m_optAll, m_optPages, m_optSelection, m_optWithTyping,
+                                      m_chkCaseSensitive, m_chkAccents, m_optWithoutTyping, m_optMultipleChoice,
+                                      m_optRandom, m_optStartEnd, m_optEndStart};
+    for (int i = 0; i < controls.size(); ++i)
+        controls.at(i)->setText(captions.at(i));
     setWindowTitle(texts.caption);
     m_fraLanguages->setTitle(texts.fraLanguages);
     m_fraWhat->setTitle(texts.fraWhat);
     m_fraTyping->setTitle(texts.fraTyping);
     m_fraSequence->setTitle(texts.fraSequence);
-    m_cmdGiven->setText(texts.cmdGiven);
-    m_cmdAsked->setText(texts.cmdAsked);
-    m_cmdGivenBack->setText(texts.cmdBack);
-    m_cmdAskedBack->setText(texts.cmdBack);
-    m_optAll->setText(texts.optAll);
-    m_optPages->setText(texts.optPages);
-    m_optSelection->setText(texts.optSelection);
     m_optSelection->setToolTip(texts.optSelectionTip);
-    m_optWithTyping->setText(texts.optWithTyping);
-    m_optWithoutTyping->setText(texts.optWithoutTyping);
-    m_optMultipleChoice->setText(texts.optMultipleChoice);
-    m_chkCaseSensitive->setText(texts.chkCaseSensitive);
-    m_optRandom->setText(texts.optRandom);
-    m_optStartEnd->setText(texts.optStartEnd);
-    m_optEndStart->setText(texts.optEndStart);
     m_lblGiven->setText(texts.lblGiven);
     m_lblAsked->setText(texts.lblAsked);
     m_lblEG->setText(texts.lblEG);
-    m_cmdOk->setText(buttons.ok);
-    m_cmdCancel->setText(buttons.cancel);
-    m_cmdHelp->setText(buttons.help);
 
     // Accessible names: the lists and the pages box by the text that labels them.
     m_lstLanguages->setAccessibleName(texts.fraLanguages);
@@ -226,7 +235,7 @@ void frmTestOptions::SetAPL()
     for (QWidget *w : std::initializer_list<QWidget *>{m_optAll, m_optPages, m_optSelection, m_optWithTyping,
                                                        m_chkCaseSensitive, m_optWithoutTyping, m_optMultipleChoice,
                                                        m_optRandom, m_optStartEnd, m_optEndStart, m_lblEG,
-                                                       m_lblGiven, m_lblAsked}) {
+                                                       m_lblGiven, m_lblAsked, m_chkAccents}) {
         const int room = w->parentWidget()->width() - w->x() - 4;
         w->resize(std::min(std::max(w->width(), w->sizeHint().width()), std::max(room, w->width())), w->height());
     }
@@ -284,7 +293,9 @@ void frmTestOptions::load()
         m_optEndStart->setChecked(true);
         break;
     }
+    m_chkAccents->setChecked(settings.acceptAccents);
     m_chkCaseSensitive->setEnabled(m_optWithTyping->isChecked());
+    m_chkAccents->setEnabled(m_optWithTyping->isChecked());
     // Loading with every entry leaves the pages box enabled, so a click in it can choose pages.
     m_txtPages->setEnabled(!m_optSelection->isChecked());
     if (m_lstLanguages->count() > 0)
@@ -316,6 +327,8 @@ bool frmTestOptions::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    if (watched == m_txtPages && event->type() == QEvent::KeyPress && isRefusedPagesKey(static_cast<QKeyEvent *>(event)))
+        return true;
     if (watched == m_txtPages && event->type() == QEvent::MouseButtonPress && m_txtPages->isEnabled())
         m_optPages->setChecked(true);
     return QDialog::eventFilter(watched, event);
@@ -346,7 +359,23 @@ void frmTestOptions::confirm()
         return;
     }
 
+    // A page list that cannot be read is named, and the dialog stays open with the item that
+    // cannot be read selected; nothing changes until it can be.
+    PageListReading pages;
+    const bool byPages = !m_optSelection->isChecked() && !m_optAll->isChecked();
+    if (byPages) {
+        pages = ::GetTestPages(m_txtPages->text());
+        if (!pages.ok) {
+            MessageBox::show(messages.pagesUnreadable.arg(m_txtPages->text()), QString(), MessageBox::Icon::Information,
+                             MessageBox::Buttons::Ok, this);
+            m_txtPages->setFocus(Qt::OtherFocusReason);
+            m_txtPages->setSelection(int(pages.badStart), int(pages.badLength));
+            return;
+        }
+    }
+
     TestSettings &settings = CurrentTestSettings();
+    settings.acceptAccents = m_chkAccents->isChecked();
     if (m_optWithTyping->isChecked())
         settings.mode = m_chkCaseSensitive->isChecked() ? AnswerMode::TypedMatchingCase : AnswerMode::TypedIgnoringCase;
     else if (m_optWithoutTyping->isChecked())
@@ -368,7 +397,7 @@ void frmTestOptions::confirm()
     flags(m_lstGiven, true, false);
     flags(m_lstAsked, false, true);
 
-    settings.pageList.clear();
+    settings.pageList = {};
     if (m_optSelection->isChecked()) {
         settings.scope = TestScope::Selection;
     } else if (m_optAll->isChecked()) {
@@ -376,13 +405,7 @@ void frmTestOptions::confirm()
     } else {
         settings.scope = TestScope::Pages;
         m_selection.pages = m_txtPages->text();
-        if (!m_selection.pages.isEmpty())
-            GetTestPages();
+        settings.pageList = pages.pages;
     }
     accept();
-}
-
-void frmTestOptions::GetTestPages()
-{
-    CurrentTestSettings().pageList = ::GetTestPages(m_selection.pages);
 }

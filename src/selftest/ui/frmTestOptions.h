@@ -17,7 +17,8 @@ struct TestSelection;
 
 // The test options: which languages are given and which asked, what is tested, how answers are
 // given and in what order. OK (also Enter and Escape) applies the choices to the program-wide
-// test settings and to the dictionary's test selection; Cancel and the close box change nothing.
+// test settings and to the dictionary's test selection, once the page list can be read; Cancel
+// and the close box change nothing.
 class frmTestOptions : public QDialog, public LanguageAware
 {
     Q_OBJECT
@@ -26,8 +27,6 @@ public:
     frmTestOptions(TestHost &host, const QStringList &languages, QWidget *parent = nullptr);
 
     void SetAPL() override;
-    // Parses the pages text into the program-wide page list.
-    void GetTestPages();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -62,6 +61,7 @@ private:
     QGroupBox *m_fraTyping = nullptr;
     QRadioButton *m_optWithTyping = nullptr;
     QCheckBox *m_chkCaseSensitive = nullptr;
+    QCheckBox *m_chkAccents = nullptr;
     QRadioButton *m_optWithoutTyping = nullptr;
     QRadioButton *m_optMultipleChoice = nullptr;
     QGroupBox *m_fraSequence = nullptr;

@@ -1,6 +1,7 @@
 #include "selftest/ui/frmTestResults.h"
 
 #include "document/VcbFormat.h"
+#include "texts/Mnemonics.h"
 #include "texts/TextTables.h"
 #include "platform/ui/MessageBox.h"
 #include "selftest/TestResults.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 
 namespace {
-
 
 void colour(QLabel *label, const QColor &c)
 {
@@ -88,9 +88,11 @@ void frmTestResults::SetAPL()
     m_lblWrong->setText(texts.lblWrong);
     m_lblPerCorrect->setText(texts.lblPerCorrect);
     m_lblPerWrong->setText(texts.lblPerWrong);
-    m_cmdSave->setText(texts.cmdSave);
-    m_cmdTest->setText(texts.cmdTest);
-    m_cmdClose->setText(ButtonTexts::active().close);
+    // Close keeps its key; a caption whose key it holds moves its mark.
+    const QStringList captions = Mnemonics::distinct({ButtonTexts::active().close, texts.cmdSave, texts.cmdTest});
+    m_cmdClose->setText(captions.at(0));
+    m_cmdSave->setText(captions.at(1));
+    m_cmdTest->setText(captions.at(2));
 
     const int correct = m_run.correctCount();
     const int wrong = m_run.wrongCount();
@@ -106,11 +108,12 @@ void frmTestResults::SetAPL()
     m_lblJudgement->setText(*judgements[figures.judgementBand()]);
     m_cmdSave->setEnabled(figures.hasWrongWords);
     m_cmdTest->setEnabled(figures.hasWrongWords && m_retestAllowed);
-    m_lblCQuestionsAsked->setAccessibleName(texts.lblQuestions);
-    m_lblCCorrect->setAccessibleName(texts.lblCorrect);
-    m_lblCWrong->setAccessibleName(texts.lblWrong);
-    m_lblPercentageCorrect->setAccessibleName(texts.lblPerCorrect);
-    m_lblPercentageWrong->setAccessibleName(texts.lblPerWrong);
+    // A screen reader hears each figure with its caption: "Correct: 3".
+    for (const auto &[value, caption] : {std::pair{m_lblCQuestionsAsked, &texts.lblQuestions},
+                                         std::pair{m_lblCCorrect, &texts.lblCorrect}, std::pair{m_lblCWrong, &texts.lblWrong},
+                                         std::pair{m_lblPercentageCorrect, &texts.lblPerCorrect},
+                                         std::pair{m_lblPercentageWrong, &texts.lblPerWrong}})
+        value->setAccessibleName(*caption + QLatin1Char(' ') + value->text());
 
     // Laid out in twips; a caption longer than its design width moves its value right.
     const DialogMetrics m(this);

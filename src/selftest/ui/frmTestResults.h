@@ -17,8 +17,8 @@ class frmTestResults : public QDialog, public LanguageAware
     Q_OBJECT
 
 public:
-    // retestAllowed: false when the test window is closing, so "Test wrong words" has no window
-    // to run in.
+    // retestAllowed: false when the wrong words cannot be tested again: the test window is
+    // closing, or they are too few for the answer mode.
     frmTestResults(TestHost &host, TestRun &run, const QString &pageHeader, bool retestAllowed,
                    QWidget *parent = nullptr);
 

@@ -65,7 +65,11 @@ QString DictionaryTestHost::userName() const
 
 QString DictionaryTestHost::chooseFileToSave(const QString &filter)
 {
-    return m_main.chooseFile(DocumentHost::FileChoice::Save, filter);
+    // Like every file dialog of the frame, the chosen path is where the next one starts.
+    const QString chosen = m_main.chooseFile(DocumentHost::FileChoice::Save, filter);
+    if (!chosen.isEmpty())
+        App().DefaultDir = chosen;
+    return chosen;
 }
 
 bool DictionaryTestHost::isFileOpen(const QString &path) const
