@@ -164,6 +164,7 @@ void frmTest::buildControls()
     m_lblFeedback->setTextInteractionFlags(Qt::NoTextInteraction);
     m_feedbackArea->setWidget(m_lblFeedback);
     m_feedbackArea->setWidgetResizable(false);
+    m_lblFeedback->setAutoFillBackground(false); // the frame's own background shows through
     m_cmdCountRight = named<QPushButton>(m_picAnswer, QStringLiteral("cmdCountRight"));
     m_cmdKnewIt = named<QPushButton>(m_picAnswer, QStringLiteral("cmdKnewIt"));
     m_cmdDidNotKnow = named<QPushButton>(m_picAnswer, QStringLiteral("cmdDidNotKnow"));
