@@ -242,7 +242,9 @@ private Q_SLOTS:
             seen << child<QLabel>(test, "lblCorrectWrong")->text();
             Dialogs::whenModal(QStringLiteral("frmTestResults"), [&](QWidget *results) {
                 seen << child<QLabel>(results, "lblPercentageCorrect")->text();
-                press(Qt::Key_Escape);
+                // To the results themselves: on a loaded machine the keyboard focus may still be
+                // in the test window, whose Escape would close it under the results.
+                QTest::keyClick(results, Qt::Key_Escape);
             });
             press(Qt::Key_Return);
             press(Qt::Key_Escape);

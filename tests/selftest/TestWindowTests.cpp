@@ -570,7 +570,7 @@ private Q_SLOTS:
                 QTest::keyClick(answer, Qt::Key_Return);
         }
         Dialogs::whenModal(QStringLiteral("frmTestResults"), [](QWidget *results) {
-            QTest::keyClick(results, Qt::Key_T, Qt::AltModifier); // &Test wrong words
+            child<QPushButton>(results, "cmdTest")->click();
         });
         QTest::keyClick(answer, Qt::Key_Return);
         QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == window);

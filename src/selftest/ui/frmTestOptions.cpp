@@ -183,10 +183,10 @@ void frmTestOptions::SetAPL()
          texts.optAll, texts.optPages, texts.optSelection, texts.optWithTyping, texts.chkCaseSensitive,
          texts.chkAccents, texts.optWithoutTyping, texts.optMultipleChoice, texts.optRandom, texts.optStartEnd,
          texts.optEndStart});
-    QList<QAbstractButton *> controls{m_cmdOk, m_cmdCancel, m_cmdHelp, m_cmdGiven, m_cmdGivenBack, m_cmdAsked,
-                                      m_cmdAskedBack, m_optAll, m_optPages, m_optSelection, m_optWithTyping,
-                                      m_chkCaseSensitive, m_chkAccents, m_optWithoutTyping, m_optMultipleChoice,
-                                      m_optRandom, m_optStartEnd, m_optEndStart};
+    const QList<QAbstractButton *> controls{m_cmdOk, m_cmdCancel, m_cmdHelp, m_cmdGiven, m_cmdGivenBack, m_cmdAsked,
+                                            m_cmdAskedBack, m_optAll, m_optPages, m_optSelection, m_optWithTyping,
+                                            m_chkCaseSensitive, m_chkAccents, m_optWithoutTyping, m_optMultipleChoice,
+                                            m_optRandom, m_optStartEnd, m_optEndStart};
     for (int i = 0; i < controls.size(); ++i)
         controls.at(i)->setText(captions.at(i));
     setWindowTitle(texts.caption);
