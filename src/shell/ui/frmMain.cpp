@@ -236,6 +236,9 @@ frmMain::frmMain()
 
 frmMain::~frmMain()
 {
+    // The area closes its windows as the base class destroys it, and tells of the last active
+    // one going: no handler of this window, by then no longer a frmMain, may hear it.
+    disconnect(m_mdi, nullptr, this, nullptr);
     if (g_mainWindow == this)
         g_mainWindow = nullptr;
 }
