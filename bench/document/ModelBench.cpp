@@ -81,10 +81,10 @@ void BM_RemoveAllEntries(benchmark::State &state)
     SampleDictionary::fill(model, SampleDictionary::LanguageCount);
     const QList<int> rows = allRows(model);
     for (auto _ : state) {
-        QList<RemovedEntry> removed = model.removeEntries(rows);
+        RemovedEntries removed = model.removeEntries(rows);
         state.PauseTiming();
         model.restoreEntries(removed);
-        removed.clear();
+        removed = {};
         state.ResumeTiming();
     }
 }
@@ -97,7 +97,7 @@ void BM_RestoreAllEntries(benchmark::State &state)
     const QList<int> rows = allRows(model);
     for (auto _ : state) {
         state.PauseTiming();
-        const QList<RemovedEntry> removed = model.removeEntries(rows);
+        const RemovedEntries removed = model.removeEntries(rows);
         state.ResumeTiming();
         model.restoreEntries(removed);
     }

@@ -2,15 +2,15 @@
 
 #include "document/DictionaryModel.h"
 
-EditCommandStates editCommandStates(int entries, int columns, bool hasUndo, bool listFocus)
+EditCommandStates editCommandStates(int entries, int columns, bool hasUndo, bool hasRedo, bool listFocus)
 {
     EditCommandStates states;
     const bool hasEntries = entries > 0;
     states.test = hasEntries;
     states.find = hasEntries;
     states.selectAll = hasEntries;
-    states.undo = hasUndo && listFocus;
-    states.undoButton = hasUndo;
+    states.undo = hasUndo;
+    states.redo = hasRedo;
     states.deleteEntries = listFocus && hasEntries;
     states.copySpecial = listFocus && hasEntries;
     states.cut = !listFocus || hasEntries;

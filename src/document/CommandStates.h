@@ -5,13 +5,13 @@
 // checked without a window.
 
 // The commands of the Edit and Dictionary menus and the toolbars that follow the active
-// dictionary, its undo record and where the focus is.
+// dictionary, its undo history and where the focus is.
 struct EditCommandStates {
     bool test = false;          // the Test entry and button: there are entries
     bool find = false;          // the Find entry and button
     bool selectAll = false;
-    bool undo = false;          // the Undo entry: something to undo, and the list has the focus
-    bool undoButton = false;    // the Undo button: something to undo
+    bool undo = false;          // the Undo entry and button: something to undo
+    bool redo = false;          // the Redo entry: something to redo
     bool deleteEntries = false; // the Delete entry and button: the list has the focus and entries
     bool copySpecial = false;
     bool cut = false;           // the Cut and Copy entries and buttons: an entry box has the
@@ -23,8 +23,9 @@ struct EditCommandStates {
 };
 
 // entries and columns of the active dictionary (0 without one; columns counts the page column),
-// whether it has an undo record, and whether the word list got the focus last.
-EditCommandStates editCommandStates(int entries, int columns, bool hasUndo, bool listFocus);
+// whether its history has a step to undo and one to redo, and whether the word list got the
+// focus last. Undo and Redo work wherever the focus is: typed words are steps too.
+EditCommandStates editCommandStates(int entries, int columns, bool hasUndo, bool hasRedo, bool listFocus);
 
 // The entries of the column pop-up menu for a clicked column.
 struct ColumnCommandStates {

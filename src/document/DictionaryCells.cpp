@@ -250,6 +250,67 @@ void DictionaryCells::setRow(int row, const QStringList &cells)
     fillRow(size_t(row) * size_t(m_columns), cells);
 }
 
+DictionaryCells DictionaryCells::copyRows(const std::vector<int> &rows) const
+{
+    DictionaryCells copy(m_columns);
+    const size_t stride = size_t(m_columns);
+    qsizetype characters = 0;
+    size_t count = 0;
+    for (const int r : rows) {
+        if (r < 0 || r >= m_rows)
+            continue;
+        ++count;
+        const Place *from = m_cells.data() + size_t(r) * stride;
+        for (size_t c = 0; c < stride; ++c)
+            characters += from[c].length;
+    }
+    copy.growTo(characters);
+    copy.m_cells.resize(count * stride);
+    Place *to = copy.m_cells.data();
+    for (const int r : rows) {
+        if (r < 0 || r >= m_rows)
+            continue;
+        const Place *from = m_cells.data() + size_t(r) * stride;
+        for (size_t c = 0; c < stride; ++c, ++to) {
+            if (from[c].length == 0)
+                continue;
+            std::memcpy(copy.m_text + copy.m_size, m_text + from[c].offset, size_t(from[c].length) * sizeof(char16_t));
+            *to = Place{quint32(copy.m_size), from[c].length};
+            copy.m_size += from[c].length;
+        }
+    }
+    copy.m_live = copy.m_size;
+    copy.m_rows = int(count);
+    return copy;
+}
+
+void DictionaryCells::insertRows(const std::vector<int> &rows, const DictionaryCells &from)
+{
+    const size_t count = std::min(rows.size(), size_t(from.m_rows));
+    if (count == 0)
+        return;
+    const size_t stride = size_t(m_columns);
+    const size_t given = std::min(stride, size_t(from.m_columns));
+    const size_t total = size_t(m_rows) + count;
+    growTo(std::min(m_size + from.m_live, MaxCharacters));
+    std::vector<Place> cells(total * stride);
+    size_t next = 0;
+    int kept = 0;
+    for (size_t r = 0; r < total; ++r) {
+        Place *to = cells.data() + r * stride;
+        if (next < count && (size_t(std::max(rows[next], 0)) <= r || kept == m_rows)) {
+            for (size_t c = 0; c < given; ++c)
+                to[c] = append(from.view(int(next), int(c)));
+            ++next;
+        } else {
+            std::copy_n(m_cells.data() + size_t(kept) * stride, stride, to);
+            ++kept;
+        }
+    }
+    m_cells = std::move(cells);
+    m_rows = int(total);
+}
+
 void DictionaryCells::setColumnCount(int columns)
 {
     columns = std::max(columns, 0);
@@ -270,14 +331,19 @@ void DictionaryCells::setColumnCount(int columns)
     compactIfWasteful();
 }
 
-QStringList DictionaryCells::removeColumn(int column)
+DictionaryCells DictionaryCells::removeColumn(int column)
 {
-    QStringList words;
+    DictionaryCells words(1);
     if (column < 0 || column >= m_columns)
         return words;
-    words.reserve(m_rows);
+    qsizetype characters = 0;
     for (int r = 0; r < m_rows; ++r)
-        words.append(cell(r, column));
+        characters += place(r, column).length;
+    words.growTo(characters);
+    words.m_cells.reserve(size_t(m_rows));
+    for (int r = 0; r < m_rows; ++r)
+        words.m_cells.push_back(words.append(view(r, column)));
+    words.m_rows = m_rows;
     const size_t oldStride = size_t(m_columns);
     const size_t newStride = oldStride - 1;
     std::vector<Place> cells(size_t(m_rows) * newStride);

@@ -57,13 +57,20 @@ public:
     // source[i] is -1 (to be filled with setRow). Old rows not named are dropped.
     void rearrangeRows(const std::vector<int> &source);
     void setRow(int row, const QStringList &cells);
+    // A compact table of the given rows (valid rows, in that order): their text copied in one
+    // buffer sized once. What an undo keeps of the entries it took out.
+    DictionaryCells copyRows(const std::vector<int> &rows) const;
+    // Puts the rows of from back at the given rows of the result (ascending, as copyRows was
+    // handed them), the rows held now filling the places between them in order. A row beyond
+    // the end goes at the end.
+    void insertRows(const std::vector<int> &rows, const DictionaryCells &from);
 
-    // Columns. A new column holds text(row) in every row; a removed column's words are returned
-    // in row order.
+    // Columns. A new column holds textOf(row) in every row (a QStringView or anything that
+    // converts to one); a removed column's words are returned as a table of one column.
     void setColumnCount(int columns);
     template<typename TextOf>
     void insertColumn(int column, TextOf textOf);
-    QStringList removeColumn(int column);
+    DictionaryCells removeColumn(int column);
 
     // The characters held by cells, and the size of the buffer they are in.
     qsizetype usedCharacters() const { return m_live; }
@@ -136,8 +143,6 @@ void DictionaryCells::insertColumn(int column, TextOf textOf)
     }
     m_cells = std::move(cells);
     m_columns = int(newStride);
-    for (int r = 0; r < rows; ++r) {
-        const QString text = textOf(r);
-        place(r, column) = append(text);
-    }
+    for (int r = 0; r < rows; ++r)
+        place(r, column) = append(QStringView(textOf(r)));
 }

@@ -230,7 +230,7 @@ void DictionaryModel::replaceAll(const QList<DictionaryColumn> &columns, Diction
     endResetModel();
 }
 
-QList<RemovedEntry> DictionaryModel::removeEntries(QList<int> rows)
+RemovedEntries DictionaryModel::removeEntries(QList<int> rows)
 {
     rows.removeIf([this](int row) { return !isValidRow(row); });
     std::sort(rows.begin(), rows.end());
@@ -238,10 +238,9 @@ QList<RemovedEntry> DictionaryModel::removeEntries(QList<int> rows)
     if (rows.isEmpty())
         return {};
 
-    QList<RemovedEntry> removed;
-    removed.reserve(rows.size());
-    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
-        removed.append({*it, m_cells.row(*it)});
+    RemovedEntries removed;
+    removed.rows.assign(rows.cbegin(), rows.cend());
+    removed.cells = m_cells.copyRows(removed.rows);
 
     std::vector<int> kept;
     kept.reserve(size_t(entryCount() - rows.size()));
@@ -269,57 +268,22 @@ QList<RemovedEntry> DictionaryModel::removeEntries(QList<int> rows)
     return removed;
 }
 
-void DictionaryModel::restoreEntries(const QList<RemovedEntry> &removed)
+void DictionaryModel::restoreEntries(const RemovedEntries &removed)
 {
-    if (removed.isEmpty())
+    const qsizetype count = std::min<qsizetype>(removed.size(), removed.cells.rowCount());
+    if (count <= 0 || !std::is_sorted(removed.rows.cbegin(), removed.rows.cend()))
         return;
-    // Going back top-down puts each entry at its former row, as the rows were taken bottom-up.
-    QList<const RemovedEntry *> order;
-    order.reserve(removed.size());
-    for (const RemovedEntry &entry : removed)
-        order.append(&entry);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const RemovedEntry *a, const RemovedEntry *b) { return a->row < b->row; });
-
-    const qsizetype present = entryCount();
-    const qsizetype total = present + order.size();
-    const int first = std::clamp(order.constFirst()->row, 0, entryCount());
-    const bool contiguous = order.constLast()->row - order.constFirst()->row + 1 == order.size()
-        && order.constFirst()->row == first;
-
-    // Where every row of the result comes from: a present row, or -1 for the next restored one.
-    std::vector<int> source;
-    source.reserve(size_t(total));
-    qsizetype next = 0;
-    int kept = 0;
-    while (qsizetype(source.size()) < total) {
-        const bool takeRestored = next < order.size()
-            && (order.at(next)->row <= qsizetype(source.size()) || kept == present);
-        if (takeRestored) {
-            source.push_back(-1);
-            ++next;
-        } else {
-            source.push_back(kept++);
-        }
-    }
-    const auto fill = [&] {
-        m_cells.rearrangeRows(source);
-        qsizetype restored = 0;
-        for (int row = 0; row < int(source.size()); ++row) {
-            if (source[size_t(row)] < 0)
-                m_cells.setRow(row, order.at(restored++)->cells);
-        }
-    };
-
+    // Each entry lands on its former row, as the rows below it come back first.
+    const int first = std::clamp(removed.rows.front(), 0, entryCount());
+    const bool contiguous = removed.rows.front() == first && removed.rows[size_t(count) - 1] - first + 1 == count;
     if (contiguous) {
-        beginInsertRows(QModelIndex(), first, first + int(order.size()) - 1);
-        fill();
+        beginInsertRows(QModelIndex(), first, first + int(count) - 1);
+        m_cells.insertRows(removed.rows, removed.cells);
         endInsertRows();
         return;
     }
-
     beginResetModel();
-    fill();
+    m_cells.insertRows(removed.rows, removed.cells);
     endResetModel();
 }
 
@@ -329,7 +293,7 @@ bool DictionaryModel::insertLanguage(int column, const QString &header, const QS
         return false;
     beginInsertColumns(QModelIndex(), column, column);
     m_columns.insert(column, {header, QString()});
-    m_cells.insertColumn(column, [&fillText](int) { return fillText; });
+    m_cells.insertColumn(column, [&fillText](int) { return QStringView(fillText); });
     endInsertColumns();
     return true;
 }
@@ -348,26 +312,22 @@ std::optional<RemovedLanguage> DictionaryModel::removeLanguage(int column)
     return removed;
 }
 
-bool DictionaryModel::restoreLanguage(int column, const QString &header, const QStringList &words)
+bool DictionaryModel::restoreLanguage(const RemovedLanguage &language)
 {
+    const int column = language.column;
     if (m_columns.isEmpty() || m_columns.size() >= MaxColumns || column < 1 || column > m_columns.size())
         return false;
     beginInsertColumns(QModelIndex(), column, column);
-    m_columns.insert(column, {header, QString()});
-    m_cells.insertColumn(column, [&words](int row) { return words.value(row); });
+    m_columns.insert(column, {language.header, QString()});
+    m_cells.insertColumn(column, [&language](int row) { return language.words.view(row, 0); });
     endInsertColumns();
     return true;
 }
 
-bool DictionaryModel::restoreLanguage(const RemovedLanguage &language)
-{
-    return restoreLanguage(language.column, language.header, language.words);
-}
-
-void DictionaryModel::sort(int column, Qt::SortOrder order, const QCollator &collator)
+std::vector<int> DictionaryModel::sort(int column, Qt::SortOrder order, const QCollator &collator)
 {
     if (!isValidColumn(column) || entryCount() < 2)
-        return;
+        return {};
 
     // One sort key per cell instead of a full collation per comparison.
     std::vector<QCollatorSortKey> keys;
@@ -383,18 +343,32 @@ void DictionaryModel::sort(int column, Qt::SortOrder order, const QCollator &col
     else
         std::stable_sort(byNewRow.begin(), byNewRow.end(),
                          [&keys](int a, int b) { return keys[b].compare(keys[a]) < 0; });
+    if (std::is_sorted(byNewRow.cbegin(), byNewRow.cend()))
+        return {};
+    reorderEntries(byNewRow);
+    return byNewRow;
+}
+
+bool DictionaryModel::reorderEntries(const std::vector<int> &source)
+{
+    if (source.size() != size_t(entryCount()))
+        return false;
+    std::vector<int> newRowOf(source.size(), -1);
+    for (int newRow = 0; newRow < int(source.size()); ++newRow) {
+        const int from = source[size_t(newRow)];
+        if (!isValidRow(from) || newRowOf[size_t(from)] >= 0)
+            return false;
+        newRowOf[size_t(from)] = newRow;
+    }
 
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> newRowOf(byNewRow.size());
-    for (int newRow = 0; newRow < int(byNewRow.size()); ++newRow)
-        newRowOf[byNewRow[newRow]] = newRow;
-    m_cells.rearrangeRows(byNewRow);
-
+    m_cells.rearrangeRows(source);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex &index : before)
-        after.append(index.isValid() ? createIndex(newRowOf[index.row()], index.column()) : QModelIndex());
+        after.append(index.isValid() ? createIndex(newRowOf[size_t(index.row())], index.column()) : QModelIndex());
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return true;
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QCollator;
 
@@ -93,11 +94,11 @@ public:
     void replaceAll(const QList<DictionaryColumn> &columns, DictionaryCells cells);
 
     // Removes the given rows (any set, in any order; invalid rows and repeats are ignored) and
-    // returns them from the bottom of the list upwards, each with its former row.
-    QList<RemovedEntry> removeEntries(QList<int> rows);
+    // returns them, from the top down, with a compact copy of their cells.
+    RemovedEntries removeEntries(QList<int> rows);
     // The exact inverse of removeEntries: every entry goes back to its former row. It is not
-    // held back by the entry limit, so undo never loses an entry.
-    void restoreEntries(const QList<RemovedEntry> &removed);
+    // held back by the entry limit; callers that must keep to it check remainingCapacity().
+    void restoreEntries(const RemovedEntries &removed);
 
     // A new language column at column (1..columnCount(), so never before the page column); every
     // entry gets fillText there and the words right of it move one column right. Refused (false)
@@ -107,13 +108,16 @@ public:
     // when only MinColumns columns are left.
     std::optional<RemovedLanguage> removeLanguage(int column);
     // The exact inverse of removeLanguage; words missing at the end are empty.
-    bool restoreLanguage(int column, const QString &header, const QStringList &words);
     bool restoreLanguage(const RemovedLanguage &language);
 
     // Reorders the entries by the cells of column, compared as text by collator (so page 10
     // comes before page 9). Stable: entries with equal cells keep their order. The new order is
-    // the dictionary's order.
-    void sort(int column, Qt::SortOrder order, const QCollator &collator);
+    // the dictionary's order. Returns where each new row came from (see reorderEntries), or
+    // nothing when the order stayed as it was.
+    std::vector<int> sort(int column, Qt::SortOrder order, const QCollator &collator);
+    // Puts the entries in another order in one layout change: new row i is old row source[i].
+    // Refused (false) unless source names every row once.
+    bool reorderEntries(const std::vector<int> &source);
 
 private:
     bool isValidRow(int row) const { return row >= 0 && row < entryCount(); }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "document/TestSelection.h"
-#include "document/UndoRecord.h"
 #include "platform/WholeFile.h"
 
 #include <QString>
 
-// The per-dictionary state kept outside its window: one row of the open-document table.
+// The per-dictionary state kept outside its window: one row of the open-document table. The
+// undo history lives with the window (frmDictionary::history).
 struct DocumentSlot {
     // No dictionary holds the slot. A flag, not a path text: any text is a possible file name.
     bool free = true;
@@ -15,7 +15,6 @@ struct DocumentSlot {
     QString lastSavedBy;
     FileStamp onDisk; // the file as this program last read or wrote it
     QString source; // the word list file (KVTML, CSV, ...) the dictionary was read from, if any
-    UndoRecord undo;
     TestSelection test;
 
     bool isFree() const { return free; }

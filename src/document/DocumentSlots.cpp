@@ -12,7 +12,6 @@ std::optional<DocumentSlots::Claim> DocumentSlots::claim()
     it->lastSavedBy.clear();
     it->source.clear();
     it->changed = false;
-    it->undo = Undo::None{};
     it->test.resetFlags();
     ActiveSlot = int(it - m_slots.begin());
     ++UntitledCounter;
@@ -26,7 +25,6 @@ bool DocumentSlots::release(int index)
         s.free = true;
         s.path.clear();
         s.changed = false;
-        s.undo = Undo::None{};
     }
     return OpenCount() == 0;
 }

@@ -23,10 +23,10 @@ public:
     };
 
     // Takes the lowest free slot and makes it active, fresh: no file (empty path), no last saver,
-    // unchanged, nothing to undo, test flags reset (pages text kept). Counts the window in
+    // unchanged, test flags reset (pages text kept). Counts the window in
     // UntitledCounter. nullopt when every slot is taken.
     std::optional<Claim> claim();
-    // Frees the slot (marked free, path, changed flag and undo record dropped). Returns true when no
+    // Frees the slot (marked free, path and changed flag dropped). Returns true when no
     // dictionary is open any more. A free or invalid slot is left alone.
     bool release(int index);
 

@@ -13,6 +13,7 @@ set(document_core
     DocumentLimits.h
     DocumentSlot.h
     DocumentSlots.cpp DocumentSlots.h
+    EditStep.cpp EditStep.h
     EditingState.cpp EditingState.h
     EntryRowLayout.cpp EntryRowLayout.h
     ExchangeFiles.cpp ExchangeFiles.h
@@ -25,7 +26,6 @@ set(document_core
     SingleLine.cpp SingleLine.h
     TestSelection.h
     TextDecoding.cpp TextDecoding.h
-    UndoRecord.h
     VcbFormat.cpp VcbFormat.h
     Windows1252Check.cpp Windows1252Check.h
     WordListFormats.cpp WordListFormats.h
@@ -35,6 +35,7 @@ set(document_ui
     ui/DictionaryFiles.cpp ui/DictionaryFiles.h
     ui/DocumentCommands.cpp ui/DocumentCommands.h
     ui/DocumentHost.h
+    ui/EditStepCommand.cpp ui/EditStepCommand.h
     ui/EntryCommands.cpp ui/EntryCommands.h
     ui/KeptFocus.cpp ui/KeptFocus.h
     ui/LanguageCommands.cpp ui/LanguageCommands.h

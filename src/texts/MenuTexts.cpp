@@ -50,6 +50,7 @@ const MenuTexts::Fields &MenuTexts::fields()
         &MenuTextsRecord::mnuExportDictionary,
         &MenuTextsRecord::mnuPrintPreview,
         &MenuTextsRecord::mnuFindNext,
+        &MenuTextsRecord::mnuRedo,
     };
     return rows;
 }
@@ -102,6 +103,7 @@ void MenuTexts::fill()
         .mnuExportDictionary = u"&Export..."_s,
         .mnuPrintPreview = u"Print Pre&view"_s,
         .mnuFindNext = u"Find &next"_s,
+        .mnuRedo = u"&Redo"_s,
     };
     MenuTextsRecord dutch{
         .mnuFile = u"&Bestand"_s,
@@ -149,6 +151,7 @@ void MenuTexts::fill()
         .mnuExportDictionary = u"E&xporteren..."_s,
         .mnuPrintPreview = u"Afdrukvoo&rbeeld"_s,
         .mnuFindNext = u"Vol&gende zoeken"_s,
+        .mnuRedo = u"Opn&ieuw"_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

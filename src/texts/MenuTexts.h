@@ -50,9 +50,10 @@ struct MenuTextsRecord
     QString mnuExportDictionary; // 42
     QString mnuPrintPreview;     // 43
     QString mnuFindNext;         // 44
+    QString mnuRedo;             // 45
 };
 
-class MenuTexts : public TextTable<MenuTexts, MenuTextsRecord, 45>
+class MenuTexts : public TextTable<MenuTexts, MenuTextsRecord, 46>
 {
 public:
     static const Fields &fields();

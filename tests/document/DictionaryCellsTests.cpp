@@ -20,7 +20,7 @@ struct Pair {
     QStringList headers{QStringLiteral("Page"), QStringLiteral("English"), QStringLiteral("Dutch"),
                         QStringLiteral("French")};
     QList<QStringList> lists;
-    QList<RemovedEntry> removed;
+    RemovedEntries removed;
     std::optional<RemovedLanguage> language;
 
     Pair()

@@ -144,15 +144,16 @@ private Q_SLOTS:
         const QList<QStringList> original = model->entries();
 
         StructureSpy spy(*model);
-        const QList<RemovedEntry> removed = model->removeEntries(rows);
+        const RemovedEntries removed = model->removeEntries(rows);
         QCOMPARE(spy.total(), 1);
         QCOMPARE(spy.reset.count(), scattered ? 1 : 0);
 
-        // Bottom of the list first, each with its former row and all its cells.
+        // Top of the list first, each with its former row and all its cells.
+        QCOMPARE(removed.cells.rowCount(), removed.size());
         for (qsizetype i = 0; i < removed.size(); ++i) {
-            QCOMPARE(removed.at(i).cells, original.at(removed.at(i).row));
+            QCOMPARE(removed.cells.row(int(i)), original.at(removed.rows[size_t(i)]));
             if (i > 0)
-                QVERIFY(removed.at(i).row < removed.at(i - 1).row);
+                QVERIFY(removed.rows[size_t(i)] > removed.rows[size_t(i - 1)]);
         }
         QCOMPARE(model->entryCount(), original.size() - removed.size());
 
@@ -164,10 +165,8 @@ private Q_SLOTS:
     void rowsOneAndThreeOfFive()
     {
         const auto model = threeLanguages();
-        const QList<RemovedEntry> removed = model->removeEntries({1, 3});
-        QCOMPARE(removed.size(), 2);
-        QCOMPARE(removed.at(0).row, 3);
-        QCOMPARE(removed.at(1).row, 1);
+        const RemovedEntries removed = model->removeEntries({3, 1});
+        QCOMPARE(removed.rows, (std::vector<int>{1, 3}));
         QCOMPARE(model->entryCount(), 3);
         QCOMPARE(model->cell(0, 0), QStringLiteral("1"));
         QCOMPARE(model->cell(1, 0), QStringLiteral("3"));
@@ -186,9 +185,10 @@ private Q_SLOTS:
         QCOMPARE(spy.columnsRemoved.count(), 1);
         QCOMPARE(removed->column, 2);
         QCOMPARE(removed->header, QStringLiteral("Dutch"));
-        QCOMPARE(removed->words,
-                 QStringList({QStringLiteral("nl1"), QStringLiteral("nl2"), QStringLiteral("nl3"),
-                              QStringLiteral("nl4"), QStringLiteral("nl5")}));
+        QCOMPARE(removed->words.columnCount(), 1);
+        QCOMPARE(removed->words.rows(),
+                 QList<QStringList>({{QStringLiteral("nl1")}, {QStringLiteral("nl2")}, {QStringLiteral("nl3")},
+                                     {QStringLiteral("nl4")}, {QStringLiteral("nl5")}}));
         QCOMPARE(model->headers(), QStringList({QStringLiteral("Page"), QStringLiteral("English"), QStringLiteral("French")}));
         QCOMPARE(model->entry(4), QStringList({QStringLiteral("5"), QStringLiteral("en5"), QStringLiteral("fr5")}));
 
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(!model->isPageColumn(1));
 
         // Undo of an added language is its removal.
-        QCOMPARE(model->removeLanguage(1)->words.size(), 5);
+        QCOMPARE(model->removeLanguage(1)->words.rowCount(), 5);
         QCOMPARE(model->entries(), fiveEntries());
     }
 
@@ -253,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(inserted.count(), 2);
 
         // Undo never loses what was deleted, even against the limit.
-        const QList<RemovedEntry> removed = model.removeEntries({0});
+        const RemovedEntries removed = model.removeEntries({0});
         QVERIFY(model.appendEntry({QStringLiteral("pasted")}));
         model.restoreEntries(removed);
         QCOMPARE(model.entryCount(), DictionaryModel::MaxEntryCount + 1);

@@ -8,7 +8,6 @@
 #include "document/EntryRowLayout.h"
 #include "document/ui/frmDictionary.h"
 #include "document/ui/WordBox.h"
-#include "document/UndoRecord.h"
 #include "texts/InterfaceLanguage.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
@@ -26,6 +25,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <QUndoStack>
 
 namespace {
 
@@ -76,7 +76,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), window->wordBox(1));
         QCOMPARE(window->wordBox(1)->selectedText(), QStringLiteral("New Word"));
         QVERIFY(Documents().active().changed);
-        QCOMPARE(undoKind(Documents().active().undo), Undo::KindEntryAdded);
+        QCOMPARE(window->history()->count(), 1);
+        QCOMPARE(window->nextUndo()->kind(), EditStep::Kind::EntryAdded);
 
         // Typing replaces the placeholder and writes through to the entry.
         QTest::keyClicks(window->wordBox(1), QStringLiteral("hond"));

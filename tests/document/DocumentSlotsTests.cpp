@@ -66,7 +66,6 @@ private Q_SLOTS:
         used.path = QStringLiteral("/home/user/words.vcb");
         used.lastSavedBy = QStringLiteral("teacher");
         used.changed = true;
-        used.undo = Undo::EntryAdded{3};
         used.test.given.fill(true);
         used.test.asked.fill(true);
         used.test.pages = QStringLiteral("1-3");
@@ -80,7 +79,6 @@ private Q_SLOTS:
         QVERIFY(fresh.path.isEmpty());
         QVERIFY(fresh.lastSavedBy.isEmpty());
         QVERIFY(!fresh.changed);
-        QCOMPARE(undoKind(fresh.undo), Undo::KindNone);
         for (int language = 0; language < TestSelection::LanguageCount; ++language) {
             QCOMPARE(fresh.test.given[language], language == 0);
             QCOMPARE(fresh.test.asked[language], language == 1);

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QMimeData>
 #include <QTimer>
+#include <QUndoStack>
 #include <QContextMenuEvent>
 
 namespace {
@@ -145,13 +146,14 @@ private Q_SLOTS:
     void cancelledAddChangesNothing()
     {
         frmDictionary *window = dictionary({QStringLiteral("A"), QStringLiteral("B")}, twoLanguageEntries());
-        Documents().active().undo = Undo::EntryAdded{1};
+        window->record(EditStep::entryAdded(1));
         chooseColumn(window, 1);
         answerInput(QString());
         Program::trigger(QStringLiteral("mnuAddLanguage"));
         QCOMPARE(window->model()->columnCount(), 3);
         QVERIFY(!Documents().active().changed);
-        QCOMPARE(undoKind(Documents().active().undo), Undo::KindEntryAdded);
+        QCOMPARE(window->history()->count(), 1);
+        QCOMPARE(window->nextUndo()->kind(), EditStep::Kind::EntryAdded);
         QVERIFY(MainWindow()->isEnabled());
     }
 
@@ -244,7 +246,7 @@ private Q_SLOTS:
     void sortComparesText()
     {
         frmDictionary *window = dictionary({"A", "B"}, {{"9", "x", "y"}, {"10", "p", "q"}, {"2", "m", "n"}});
-        Documents().active().undo = Undo::EntryAdded{2};
+        window->record(EditStep::entryAdded(2));
         window->showEntry(0); // the boxes show page 9
         chooseColumn(window, 0);
         Program::trigger(QStringLiteral("mnuSortAZ"));
@@ -253,8 +255,7 @@ private Q_SLOTS:
             pages.append(window->model()->cell(row, 0));
         QCOMPARE(pages, QStringList({"10", "2", "9"}));
         QVERIFY(Documents().active().changed);
-        // The remembered position no longer names the added entry: the record is gone.
-        QCOMPARE(undoKind(Documents().active().undo), Undo::KindNone);
+        QCOMPARE(window->nextUndo()->kind(), EditStep::Kind::Sorted);
         // The boxes still edit the entry they show.
         QCOMPARE(window->currentEntry(), 2);
         window->wordBox(1)->setText(QStringLiteral("z"));
@@ -264,6 +265,15 @@ private Q_SLOTS:
         Program::trigger(QStringLiteral("mnuSortZA"));
         QCOMPARE(window->model()->cell(0, 1), QStringLiteral("z"));
         QCOMPARE(window->model()->cell(2, 1), QStringLiteral("m"));
+
+        // Undo takes back both sorts and the word between them, and then the added entry is the
+        // one its step was made for, wherever the sorts had moved it.
+        for (int i = 0; i < 3; ++i)
+            Program::trigger(QStringLiteral("mnuUndo"));
+        QCOMPARE(window->model()->entries(), (QList<QStringList>{{"9", "x", "y"}, {"10", "p", "q"}, {"2", "m", "n"}}));
+        QCOMPARE(window->currentEntry(), 0); // the boxes followed their entry back
+        Program::trigger(QStringLiteral("mnuUndo"));
+        QCOMPARE(window->model()->entries(), (QList<QStringList>{{"9", "x", "y"}, {"10", "p", "q"}}));
     }
 };
 
@@ -315,7 +325,6 @@ private Q_SLOTS:
         QFETCH(bool, inList);
         frmDictionary *window = dictionary({"A", "B", "C"}, {{"1", "a1", "b1", "c1"}, {"2", "a2", "b2", "c2"}});
         Documents().active().path = Program::writeFile(QStringLiteral("words.vcb"), QByteArray());
-        Documents().active().undo = Undo::LanguageAdded{3};
         window->selectOnly(1);
         window->showEntry(1);
         if (column >= 0)
@@ -339,6 +348,8 @@ private Q_SLOTS:
             QApplication::processEvents();
             QCOMPARE(QApplication::focusWidget(), box);
         }
+        // The step the toolbar's Undo takes back: the last language, which busies the window.
+        window->record(EditStep::languageAdded(3));
         QWidget *focused = box;
         if (inList) {
             focused = window->list();
@@ -402,6 +413,10 @@ private Q_SLOTS:
         QCOMPARE(window->model()->cell(2, 1), QStringLiteral("vijf"));
         QCOMPARE(QApplication::focusWidget(), window->list());
 
+        // The word typed is a step of its own, taken back first; then the deleted entries.
+        Program::trigger(QStringLiteral("mnuUndo"));
+        QCOMPARE(window->model()->cell(2, 1), QStringLiteral("a5"));
+        QCOMPARE(window->model()->entryCount(), 3);
         Program::trigger(QStringLiteral("mnuUndo"));
         QCOMPARE(window->model()->entryCount(), 5);
         for (int row = 0; row < 5; ++row)
@@ -432,7 +447,7 @@ private Q_SLOTS:
         }
     }
 
-    void undoStopsAtTheEntryLimit()
+    void undoAndRedoKeepToTheEntryLimit()
     {
         QList<QStringList> many;
         for (int i = 0; i < 10000; ++i)
@@ -446,21 +461,28 @@ private Q_SLOTS:
         Program::trigger(QStringLiteral("mnuPaste"));
         QCOMPARE(window->model()->entryCount(), 10000);
 
-        MessageBox::clearShown();
+        // The paste goes first, then the deleted entries come back to their places.
         Program::trigger(QStringLiteral("mnuUndo"));
+        QCOMPARE(window->model()->entryCount(), 9995);
+        Program::trigger(QStringLiteral("mnuUndo"));
+        QCOMPARE(window->model()->entries(), many);
+        Program::trigger(QStringLiteral("mnuRedo"));
+        QCOMPARE(window->model()->cell(0, 0), QStringLiteral("5"));
+
+        // A full list (filled past the history here, which no command does) refuses the paste
+        // coming back; the step stays for when room has been made.
+        window->model()->appendEntries(QList<QStringList>(5, QStringList{QStringLiteral("other")}));
+        MessageBox::clearShown();
+        Program::trigger(QStringLiteral("mnuRedo"));
         QCOMPARE(window->model()->entryCount(), 10000);
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, QStringLiteral("You have reached the maximum of words."));
-        QCOMPARE(undoKind(Documents().active().undo), Undo::KindEntriesDeleted);
-        QCOMPARE(window->model()->cell(0, 0), QStringLiteral("5"));
-
-        // Once there is room, the same record brings the five back to their places.
+        QCOMPARE(window->nextRedo()->kind(), EditStep::Kind::EntriesPasted);
         window->model()->removeEntries({9995, 9996, 9997, 9998, 9999});
-        Program::trigger(QStringLiteral("mnuUndo"));
+        Program::trigger(QStringLiteral("mnuRedo"));
         QCOMPARE(window->model()->entryCount(), 10000);
-        QCOMPARE(window->model()->cell(0, 0), QStringLiteral("0"));
-        QCOMPARE(window->model()->cell(4, 0), QStringLiteral("4"));
-        QCOMPARE(undoKind(Documents().active().undo), Undo::KindNone);
+        QCOMPARE(window->model()->cell(9999, 1), QStringLiteral("a"));
+        QVERIFY(!window->history()->canRedo());
     }
 
     void answeringNoKeepsTheEntries()

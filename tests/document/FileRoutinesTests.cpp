@@ -223,6 +223,11 @@ private Q_SLOTS:
         QCOMPARE(window->model()->entryCount(), 2);
         QVERIFY(Documents().active().changed);
         QVERIFY(Documents().active().path.isEmpty()); // import gives no file
+        // The imported entries are one step of the history.
+        Program::trigger(QStringLiteral("mnuUndo"));
+        QCOMPARE(window->model()->entryCount(), 0);
+        Program::trigger(QStringLiteral("mnuRedo"));
+        QCOMPARE(window->model()->entryCount(), 2);
 
         window->model()->addColumn(QStringLiteral("German"));
         FileDialog::queueFileName(path);

@@ -97,7 +97,8 @@ private Q_SLOTS:
         QTest::newRow("empty, box focus") << 0 << false << QList<bool>{false, false, false, false, true, true};
         QTest::newRow("empty, list focus") << 0 << true << QList<bool>{false, false, false, false, false, false};
         QTest::newRow("entries, list focus") << 3 << true << QList<bool>{true, true, true, true, true, false};
-        QTest::newRow("entries, box focus") << 3 << false << QList<bool>{true, true, false, false, true, true};
+        // Typed words are undone from the menu as well, so Undo does not wait for the list.
+        QTest::newRow("entries, box focus") << 3 << false << QList<bool>{true, true, true, false, true, true};
     }
 
     void editCommandStates()

@@ -20,7 +20,7 @@ struct Table {
 
 // Every table with the number of texts it must hold.
 const auto allTables = std::make_tuple(
-    Table<MessageTexts>{"MessageTexts", 34}, Table<MenuTexts>{"MenuTexts", 45},
+    Table<MessageTexts>{"MessageTexts", 34}, Table<MenuTexts>{"MenuTexts", 46},
     Table<ButtonTexts>{"ButtonTexts", 7}, Table<AboutTexts>{"AboutTexts", 3},
     Table<AssociateTexts>{"AssociateTexts", 3}, Table<DictionaryTexts>{"DictionaryTexts", 11},
     Table<InputTexts>{"InputTexts", 6}, Table<SymbolEditorTexts>{"SymbolEditorTexts", 5},

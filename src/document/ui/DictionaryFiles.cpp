@@ -250,10 +250,13 @@ void ImportDictionary(frmDictionary &target)
                               + QLatin1Char('.'),
                           true};
             } else {
+                const int first = model->entryCount();
                 const int added = model->appendEntries(read.entries);
                 finishProgress(window, added);
-                if (added > 0)
+                if (added > 0) {
                     window->setChanged(true);
+                    window->record(EditStep::entriesPasted(first, added));
+                }
                 if (read.status == VcbStatus::EntryLimit || added < read.entries.size())
                     report = {MessageTexts::active().maximumWords, true};
             }

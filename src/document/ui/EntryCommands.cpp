@@ -41,10 +41,12 @@ void DeleteSelectedEntries(frmDictionary &target)
     {
         LongOperation working(window->host());
         const QList<int> rows = window->selectedRows();
-        window->changeInBulk([window, &rows](DictionaryModel &entries) -> std::optional<UndoRecord> {
-            QList<RemovedEntry> removed = entries.removeEntries(rows);
+        window->changeInBulk([window, &rows](DictionaryModel &entries) -> std::optional<EditStep> {
+            RemovedEntries removed = entries.removeEntries(rows);
             window->setCurrentEntry(entries.entryCount() - 1);
-            return Undo::EntriesDeleted{std::move(removed)};
+            if (removed.isEmpty())
+                return std::nullopt;
+            return EditStep::entriesDeleted(std::move(removed));
         });
     }
     window->list()->setFocus();
@@ -67,47 +69,33 @@ void CutSelection(frmDictionary &target)
     }
 }
 
-void UndoLastChange(frmDictionary &target)
+namespace {
+
+void stepHistory(frmDictionary *window, bool redo)
 {
-    frmDictionary *window = &target;
-    DocumentSlot &slot = Documents().slot(window->slot());
-    if (undoKind(slot.undo) == Undo::KindNone)
+    const EditStep *step = redo ? window->nextRedo() : window->nextUndo();
+    if (!step)
         return;
     // Entries coming back must not take the dictionary past the entry limit, which the next
-    // open would enforce by dropping them. The record stays, for when room has been made.
-    if (const auto *deleted = std::get_if<Undo::EntriesDeleted>(&slot.undo);
-        deleted && deleted->entries.size() > window->model()->remainingCapacity()) {
+    // open would enforce by dropping them. The step stays, for when room has been made.
+    if (step->entriesComingIn() > window->model()->remainingCapacity()) {
         MessageBox::show(MessageTexts::active().maximumWords, QString(), MessageBox::Icon::Exclamation);
         return;
     }
-    const int kind = undoKind(slot.undo);
-    const bool languages = kind == Undo::KindLanguageDeleted || kind == Undo::KindLanguageAdded;
-    const UndoRecord record = std::move(slot.undo);
-    // The list moves its focus row while entries come and go; the boxes keep to the entry
-    // position they showed.
-    const int current = window->currentEntry();
     LongOperation working(window->host());
-    window->changeInBulk(
-        [window, &record, current](DictionaryModel &model) -> std::optional<UndoRecord> {
-            std::visit(
-                [window, &model, current](const auto &undone) {
-                    using Record = std::decay_t<decltype(undone)>;
-                    if constexpr (std::is_same_v<Record, Undo::EntriesDeleted>) {
-                        model.restoreEntries(undone.entries);
-                        window->setCurrentEntry(current);
-                    } else if constexpr (std::is_same_v<Record, Undo::EntryAdded>) {
-                        model.removeEntries({undone.row});
-                        window->setCurrentEntry(std::min(current, model.entryCount() - 1));
-                    } else if constexpr (std::is_same_v<Record, Undo::LanguageDeleted>) {
-                        model.restoreLanguage(undone.language);
-                    } else if constexpr (std::is_same_v<Record, Undo::LanguageAdded>) {
-                        model.removeLanguage(undone.column);
-                    }
-                },
-                record);
-            return Undo::None{};
-        },
-        languages);
+    window->stepHistory(redo);
+}
+
+} // namespace
+
+void UndoLastChange(frmDictionary &window)
+{
+    stepHistory(&window, false);
+}
+
+void RedoLastChange(frmDictionary &window)
+{
+    stepHistory(&window, true);
 }
 
 namespace {
@@ -183,9 +171,12 @@ void PasteWords(frmDictionary &target)
         return;
     }
     const QList<QStringList> entries = ClipboardFormat::decodeEntries(text, model->columnCount());
+    const int first = model->entryCount();
     const int added = model->appendEntries(entries);
-    if (added > 0)
+    if (added > 0) {
         window->setChanged(true);
+        window->record(EditStep::entriesPasted(first, added));
+    }
     if (added < entries.size())
         MessageBox::show(MessageTexts::active().maximumWords, QString(), MessageBox::Icon::Exclamation);
 }

@@ -23,10 +23,10 @@ void addAfter(frmDictionary *window, int column)
     }
     const int position = column + 1;
     window->changeInBulk(
-        [&name, position](DictionaryModel &model) -> std::optional<UndoRecord> {
+        [&name, position](DictionaryModel &model) -> std::optional<EditStep> {
             if (!model.insertLanguage(position, name, DictionaryTexts::active().newWord))
                 return std::nullopt;
-            return Undo::LanguageAdded{position};
+            return EditStep::languageAdded(position);
         },
         true);
 }
@@ -57,8 +57,11 @@ void RenameLanguage(frmDictionary &target)
         return;
     const QString name = ShowInputDialog(true, InputTexts::active().renameTitle, InputTexts::active().renamePrompt,
                                          window->model()->header(column), window);
-    if (name != QLatin1String(InputCancelled))
+    const QString before = window->model()->header(column);
+    if (name != QLatin1String(InputCancelled) && name != before) {
         window->model()->setHeader(column, name);
+        window->record(EditStep::languageRenamed(column, before));
+    }
     // The dictionary counts as changed once Rename was chosen, also when the dialog was cancelled.
     window->setChanged(true);
 }
@@ -68,11 +71,11 @@ void DeleteLanguage(frmDictionary &target)
     frmDictionary *window = &target;
     LongOperation change(window->host(), QString(), true);
     window->changeInBulk(
-        [](DictionaryModel &model) -> std::optional<UndoRecord> {
+        [](DictionaryModel &model) -> std::optional<EditStep> {
             std::optional<RemovedLanguage> removed = model.removeLanguage(Editing().chosenColumn);
             if (!removed)
                 return std::nullopt;
-            return Undo::LanguageDeleted{std::move(*removed)};
+            return EditStep::languageDeleted(std::move(*removed));
         },
         true);
 }
@@ -88,10 +91,12 @@ void SortByColumn(frmDictionary &target, bool ascending)
         window->currentEntry() >= 0 ? QPersistentModelIndex(window->model()->index(window->currentEntry(), 0))
                                     : QPersistentModelIndex();
     QCollator collator{QLocale()};
-    window->model()->sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder, collator);
+    const std::vector<int> order =
+        window->model()->sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder, collator);
+    if (!order.empty())
+        window->record(EditStep::sorted(order));
     if (shown.isValid())
         window->showEntry(shown.row());
     window->setChanged(true);
-    window->setUndoRecord(Undo::None{});
     UpdateEditCommands(*window);
 }

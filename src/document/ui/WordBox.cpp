@@ -28,12 +28,18 @@ bool WordBox::event(QEvent *event)
             case Qt::Key_X:
             case Qt::Key_C:
             case Qt::Key_V:
+            case Qt::Key_Z:
+            case Qt::Key_Y:
                 // Not overridden: the window's shortcut runs the command.
                 event->ignore();
                 return true;
             default:
                 break;
             }
+        }
+        if (key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Z) {
+            event->ignore();
+            return true;
         }
     }
     return QLineEdit::event(event);
@@ -90,6 +96,12 @@ void WordBox::keyPressEvent(QKeyEvent *event)
         // The window's Paste command took Ctrl+V already when it could; this is Shift+Insert or
         // a paste key while the command is unavailable.
         Q_EMIT pasteRequested(m_index);
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        // The dictionary's history undoes typing (its Undo and Redo take these keys when they
+        // can); the box's own undo would change the word behind the history's back.
         event->accept();
         return;
     }

@@ -5,10 +5,11 @@
 #include <QLineEdit>
 #include <QMenu>
 
-// An entry box of a dictionary window. The Edit commands' keys (Ctrl+X, C, V) go to the
-// window's commands rather than the box's own clipboard handling, so pasting entries and
-// copying whole entries behave the same from the keyboard as from the menu. Ctrl+A selects the
-// box's own text, as in any text box; Select all of the Edit menu selects the entries.
+// An entry box of a dictionary window. The Edit commands' keys (Ctrl+X, C, V, and Undo and Redo)
+// go to the window's commands rather than the box's own clipboard and undo handling, so pasting
+// entries, copying whole entries and undoing typed words behave the same from the keyboard as
+// from the menu. Ctrl+A selects the box's own text, as in any text box; Select all of the Edit
+// menu selects the entries.
 class WordBox : public QLineEdit
 {
     Q_OBJECT

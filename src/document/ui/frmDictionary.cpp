@@ -10,6 +10,7 @@
 #include "document/ui/DictionaryFiles.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/DocumentHost.h"
+#include "document/ui/EditStepCommand.h"
 #include "document/ui/EntryCommands.h"
 #include "document/ui/KeptFocus.h"
 #include "document/ui/ListFontStyle.h"
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <utility>
@@ -60,9 +62,24 @@ frmDictionary::frmDictionary(DocumentHost &host, int slot, QWidget *parent)
     setWindowIcon(ToolbarIcons::forKey(QStringLiteral("Test")));
     setProperty("slot", QString::number(slot)); // the window's tag
     m_model = new DictionaryModel(this);
+    m_history = new QUndoStack(this);
+    m_history->setUndoLimit(HistorySteps);
+    // The frame's Undo and Redo follow the history of the window they act on.
+    const auto followHistory = [this] {
+        if (Documents().ActiveSlot == m_slot)
+            UpdateEditCommands(*this);
+    };
+    connect(m_history, &QUndoStack::canUndoChanged, this, followHistory);
+    connect(m_history, &QUndoStack::canRedoChanged, this, followHistory);
     buildControls();
     setMinimumSize(px(3000), px(2400));
     m_trackChanges = true;
+}
+
+frmDictionary::~frmDictionary()
+{
+    // The history empties itself as it goes, and the frame may be gone already.
+    disconnect(m_history, nullptr, this, nullptr);
 }
 
 void frmDictionary::buildControls()
@@ -106,6 +123,22 @@ void frmDictionary::buildControls()
             if (index >= m_model->columnCount())
                 return;
             Editing().chosenColumn = index;
+            // The box's own Undo and Redo would undo typing past the dictionary's history.
+            for (QAction *action : menu->actions()) {
+                const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+                const bool undo = action->objectName() == QLatin1String("edit-undo") || caption == QLineEdit::tr("&Undo");
+                const bool redo = action->objectName() == QLatin1String("edit-redo") || caption == QLineEdit::tr("&Redo");
+                if (!undo && !redo)
+                    continue;
+                disconnect(action, &QAction::triggered, nullptr, nullptr);
+                action->setEnabled(undo ? m_history->canUndo() : m_history->canRedo());
+                connect(action, &QAction::triggered, this, [this, undo] {
+                    if (undo)
+                        UndoLastChange(*this);
+                    else
+                        RedoLastChange(*this);
+                });
+            }
             m_host.applyColumnCommandStates(
                 columnCommandStates(m_model->columnCount(), m_model->isPageColumn(index)));
             m_host.addColumnCommands(menu);
@@ -375,6 +408,7 @@ void frmDictionary::addEntry()
         row = selected;
         m_model->insertEntry(row, cells);
     }
+    record(EditStep::entryAdded(row));
     selectOnly(row);
     setChanged(true);
     showEntry(row);
@@ -383,7 +417,6 @@ void frmDictionary::addEntry()
         m_boxes[1]->selectAll();
     }
     m_list->scrollTo(m_model->index(row, 0));
-    slot.undo = Undo::EntryAdded{row};
     UpdateEditCommands(*this);
 }
 
@@ -399,6 +432,8 @@ void frmDictionary::showEntry(int row)
 
 void frmDictionary::setCurrentEntry(int row)
 {
+    if (row != m_currentEntry)
+        endTypingRun();
     m_currentEntry = row;
     // The list's focus row follows, so that the list never picks an entry of its own: after a
     // reset it has none, and the next focus-in would make the first entry current and show it.
@@ -409,15 +444,26 @@ void frmDictionary::setCurrentEntry(int row)
         m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
-void frmDictionary::changeInBulk(const std::function<std::optional<UndoRecord>(DictionaryModel &)> &change,
+void frmDictionary::changeInBulk(const std::function<std::optional<EditStep>(DictionaryModel &)> &change,
                                  bool relayout)
+{
+    inBulk(
+        [this, &change] {
+            std::optional<EditStep> step = change(*m_model);
+            if (step)
+                record(std::move(*step));
+            return step.has_value();
+        },
+        relayout);
+}
+
+void frmDictionary::inBulk(const std::function<bool()> &change, bool relayout)
 {
     const KeptFocus focus = KeptFocus::of(this);
     m_list->hide();
-    if (std::optional<UndoRecord> undo = change(*m_model)) {
+    if (change()) {
         refillBoxes();
         setChanged(true);
-        Documents().slot(m_slot).undo = std::move(*undo);
     }
     if (relayout)
         Divide();
@@ -425,6 +471,85 @@ void frmDictionary::changeInBulk(const std::function<std::optional<UndoRecord>(D
     if (focus.widget() == m_list || !focus.widget() || !focus.widget()->hasFocus())
         focus.restore();
     UpdateEditCommands(*this);
+}
+
+void frmDictionary::record(EditStep step)
+{
+    const bool typing = step.kind() == EditStep::Kind::WordEdited;
+    m_history->push(new EditStepCommand(*m_model, std::move(step), m_typingRun));
+    if (!typing)
+        endTypingRun();
+}
+
+const EditStep *frmDictionary::nextUndo() const
+{
+    const auto *command = static_cast<const EditStepCommand *>(m_history->command(m_history->index() - 1));
+    return command ? &command->step() : nullptr;
+}
+
+const EditStep *frmDictionary::nextRedo() const
+{
+    const auto *command = static_cast<const EditStepCommand *>(m_history->command(m_history->index()));
+    return command ? &command->step() : nullptr;
+}
+
+void frmDictionary::stepHistory(bool redo)
+{
+    const EditStep *step = redo ? nextRedo() : nextUndo();
+    if (!step)
+        return;
+    if (!step->fits(*m_model)) {
+        // The dictionary was changed past its history, which no longer names its entries.
+        m_history->clear();
+        UpdateEditCommands(*this);
+        return;
+    }
+    endTypingRun();
+    const EditStep::Kind kind = step->kind();
+    const int edited = step->row();
+    const bool entriesOut = !step->entriesComingIn()
+                            && (kind == EditStep::Kind::EntryAdded || kind == EditStep::Kind::EntriesPasted
+                                || kind == EditStep::Kind::EntriesDeleted);
+    const bool languages = kind == EditStep::Kind::LanguageAdded || kind == EditStep::Kind::LanguageDeleted;
+    // A sort moves the entry the boxes show; they keep showing it.
+    const QPersistentModelIndex shown = m_currentEntry >= 0 && m_currentEntry < m_model->entryCount()
+                                            ? QPersistentModelIndex(m_model->index(m_currentEntry, 0))
+                                            : QPersistentModelIndex();
+    const int current = m_currentEntry;
+    inBulk(
+        [&] {
+            if (redo)
+                m_history->redo();
+            else
+                m_history->undo();
+            const int last = m_model->entryCount() - 1;
+            if (kind == EditStep::Kind::WordEdited)
+                setCurrentEntry(edited);
+            else if (kind == EditStep::Kind::Sorted)
+                setCurrentEntry(shown.isValid() ? shown.row() : current);
+            else if (entriesOut && redo && kind == EditStep::Kind::EntriesDeleted)
+                setCurrentEntry(last); // as the delete left it
+            else if (entriesOut)
+                setCurrentEntry(std::min(current, last));
+            else
+                setCurrentEntry(current);
+            return true;
+        },
+        languages);
+    // The word that changed back is shown where it is.
+    if (kind == EditStep::Kind::WordEdited && edited < m_model->entryCount()) {
+        if (selectedEntry() != edited)
+            selectOnly(edited);
+        m_list->scrollTo(m_model->index(edited, 0));
+    }
+}
+
+qsizetype frmDictionary::historyBytes() const
+{
+    qsizetype bytes = 0;
+    for (int i = 0; i < m_history->count(); ++i)
+        bytes += static_cast<const EditStepCommand *>(m_history->command(i))->step().memoryBytes();
+    return bytes;
 }
 
 bool frmDictionary::isChanged() const
@@ -461,11 +586,6 @@ void frmDictionary::showTitle()
     }
 }
 
-void frmDictionary::setUndoRecord(UndoRecord record)
-{
-    Documents().slot(m_slot).undo = std::move(record);
-}
-
 void frmDictionary::refillBoxes()
 {
     const int row = m_currentEntry;
@@ -486,9 +606,11 @@ void frmDictionary::writeThrough(int box, const QString &text)
     // with the middle button) is made one line before it reaches the entry.
     if (SingleLine::flattenInBox(m_boxes[box], text))
         return;
-    if (m_model->cell(row, box) == text)
+    const QString before = m_model->cell(row, box);
+    if (before == text)
         return;
     m_model->setCell(row, box, text);
+    record(EditStep::wordEdited(row, box, before));
     if (m_trackChanges)
         setChanged(true);
 }
@@ -512,9 +634,8 @@ void frmDictionary::startFirstEntry()
     m_model->appendEntry(cells);
     selectOnly(0);
     setCurrentEntry(0);
-    DocumentSlot &slot = Documents().slot(m_slot);
-    slot.changed = true;
-    slot.undo = Undo::EntryAdded{0};
+    record(EditStep::entryAdded(0));
+    setChanged(true);
     UpdateEditCommands(*this);
 }
 
@@ -545,6 +666,7 @@ void frmDictionary::columnClicked(int column)
 
 void frmDictionary::listFocused()
 {
+    endTypingRun();
     Documents().ActiveSlot = m_slot;
     Editing().listHasFocus = true;
     UpdateEditCommands(*this);
@@ -552,6 +674,10 @@ void frmDictionary::listFocused()
 
 void frmDictionary::boxFocused(int box)
 {
+    // Coming back to the same box (from a menu or another window) goes on with the same typing.
+    if (box != m_typingBox)
+        endTypingRun();
+    m_typingBox = box;
     Editing().listHasFocus = false;
     Editing().editBoxIndex = box;
     UpdateEditCommands(*this);
@@ -723,7 +849,6 @@ void frmDictionary::closeEvent(QCloseEvent *event)
     }
     saveGeometryToSettings();
     setChanged(false);
-    slot.undo = Undo::None{};
     event->accept();
     QMdiSubWindow::closeEvent(event);
     ReleaseDocumentSlot(m_host, m_slot);
@@ -761,7 +886,7 @@ void frmDictionary::changeEvent(QEvent *event)
 void UpdateEditCommands(frmDictionary &window)
 {
     const DictionaryModel *model = window.model();
-    const bool hasUndo = undoKind(Documents().slot(window.slot()).undo) != Undo::KindNone;
-    window.host().applyEditCommandStates(
-        editCommandStates(model->entryCount(), model->columnCount(), hasUndo, Editing().listHasFocus));
+    window.host().applyEditCommandStates(editCommandStates(model->entryCount(), model->columnCount(),
+                                                           window.history()->canUndo(),
+                                                           window.history()->canRedo(), Editing().listHasFocus));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/UndoRecord.h"
+#include "document/EditStep.h"
 #include "document/ui/KeptFocus.h"
 #include "texts/LanguageAware.h"
 
@@ -18,6 +18,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QUndoStack;
 class WordBox;
 
 // A child window of the main window showing one open dictionary: a row of entry boxes above a
@@ -33,6 +34,7 @@ public:
     static constexpr char HelpTopic[] = "woordentoevoegen.htm";
 
     explicit frmDictionary(DocumentHost &host, int slot, QWidget *parent = nullptr);
+    ~frmDictionary() override;
 
     DocumentHost &host() const { return m_host; }
     int slot() const { return m_slot; }
@@ -59,16 +61,31 @@ public:
     // Fills the boxes from the current entry; these writes do mark the dictionary changed.
     void refillBoxes();
     // A change of many entries or of the languages at once. The list is hidden while change
-    // works on the model. When change returns an undo record, something changed: the boxes
-    // are refilled, the dictionary counts as changed and the record becomes its undo record
-    // (Undo::None clears it). With relayout the columns are laid out again either way.
-    void changeInBulk(const std::function<std::optional<UndoRecord>(DictionaryModel &)> &change,
+    // works on the model. When change returns a step, something changed: the boxes are
+    // refilled, the dictionary counts as changed and the step goes on the undo history. With
+    // relayout the columns are laid out again either way.
+    void changeInBulk(const std::function<std::optional<EditStep>(DictionaryModel &)> &change,
                       bool relayout = false);
     // Whether the dictionary has changes that are not saved; the save question asks for them.
     bool isChanged() const;
     // Sets the changed flag; the title marks a dictionary with unsaved changes.
     void setChanged(bool changed);
-    void setUndoRecord(UndoRecord record);
+
+    // The undo history of the dictionary: the last 100 changes of its words, entries and
+    // languages made in this window, each undone and redone as one step.
+    static constexpr int HistorySteps = 100;
+    QUndoStack *history() const { return m_history; }
+    // Puts a change just made on the history. A word edit joins the step before it while the
+    // same word is typed in without the focus or the entry moving on.
+    void record(EditStep step);
+    // The step Undo or Redo takes next; nullptr when there is none.
+    const EditStep *nextUndo() const;
+    const EditStep *nextRedo() const;
+    // Undoes or redoes the next step, with the list hidden, and shows where it changed the
+    // dictionary. The caller has checked the entry limit.
+    void stepHistory(bool redo);
+    // The bytes the history holds.
+    qsizetype historyBytes() const;
     // The entry the boxes show and edit (-1: none). Each window keeps its own, so typing in one
     // window never writes into another window's entry.
     int currentEntry() const { return m_currentEntry; }
@@ -112,12 +129,17 @@ private:
     void boxFocused(int box);
     void saveGeometryToSettings();
     void showTitle();
+    void inBulk(const std::function<bool()> &change, bool relayout);
+    void endTypingRun() { ++m_typingRun; }
 
     DocumentHost &m_host;
     int m_slot;
     QString m_caption;
     bool m_trackChanges = false;
     int m_currentEntry = -1;
+    QUndoStack *m_history = nullptr;
+    int m_typingRun = 0; // word edits merge within one run
+    int m_typingBox = -1;
     KeptFocus m_busyFocus;
     // The word box a mouse press took the focus from into the list; a press on a column header
     // gives it back, as the header click only opens the column menu.
@@ -138,5 +160,5 @@ private:
 };
 
 // Recomputes the enabled state of the editing commands from the window (its entries, columns,
-// undo record and where the focus is) and applies it through its host.
+// undo history and where the focus is) and applies it through its host.
 void UpdateEditCommands(frmDictionary &window);

@@ -92,6 +92,7 @@ const EntryInfo kEntries[] = {
     {MenuEntry::Properties, "mnuProperties", &MenuTextsRecord::mnuProperties},
     {MenuEntry::Exit, "mnuExit", &MenuTextsRecord::mnuExit},
     {MenuEntry::Undo, "mnuUndo", &MenuTextsRecord::mnuUndo},
+    {MenuEntry::Redo, "mnuRedo", &MenuTextsRecord::mnuRedo},
     {MenuEntry::Cut, "mnuCut", &MenuTextsRecord::mnuCut},
     {MenuEntry::Copy, "mnuCopy", &MenuTextsRecord::mnuCopy},
     {MenuEntry::CopySpecial, "mnuCopySpecial", &MenuTextsRecord::mnuCopySpecial},
@@ -176,8 +177,8 @@ const EditStateTarget kEditStateTargets[] = {
     {&EditCommandStates::find, MenuEntry::Find, ToolbarButton::Find},
     {&EditCommandStates::find, MenuEntry::FindNext, std::nullopt},
     {&EditCommandStates::selectAll, MenuEntry::SelectAll, std::nullopt},
-    {&EditCommandStates::undo, MenuEntry::Undo, std::nullopt},
-    {&EditCommandStates::undoButton, std::nullopt, ToolbarButton::Undo},
+    {&EditCommandStates::undo, MenuEntry::Undo, ToolbarButton::Undo},
+    {&EditCommandStates::redo, MenuEntry::Redo, std::nullopt},
     {&EditCommandStates::deleteEntries, MenuEntry::Delete, ToolbarButton::Delete},
     {&EditCommandStates::copySpecial, MenuEntry::CopySpecial, std::nullopt},
     {&EditCommandStates::cut, MenuEntry::Cut, ToolbarButton::Cut},
@@ -306,6 +307,7 @@ void frmMain::createMenus()
 
     QMenu *edit = addMenu(Menu::Edit, true);
     addEntry(edit, MenuEntry::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    addEntry(edit, MenuEntry::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addSeparator();
     addEntry(edit, MenuEntry::Cut, {QKeySequence(Qt::CTRL | Qt::Key_X)});
     addEntry(edit, MenuEntry::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)});
@@ -505,6 +507,7 @@ void frmMain::routeCommands()
     onTriggered(MenuEntry::ArrangeIcons, arranging([this] { arrangeIcons(); }));
     onTriggered(MenuEntry::Tour, [] { StartTour(); });
     onTriggered(MenuEntry::Undo, onActive(UndoLastChange));
+    onTriggered(MenuEntry::Redo, onActive(RedoLastChange));
     onTriggered(MenuEntry::Cut, onActive(CutSelection));
     onTriggered(MenuEntry::Copy, onActive(CopyWords));
     onTriggered(MenuEntry::CopySpecial, onActive(CopyWordsAsText));

@@ -25,7 +25,7 @@ enum class Menu { File, Edit, View, Dictionary, PlugIns, Window, Help, Symbols, 
 enum class MenuEntry {
     NewDictionary, OpenDictionary, CloseDictionary, DeleteDictionary, SaveDictionary, SaveDictionaryAs,
     ImportDictionary, ExportDictionary, Print, PrintPreview, Properties, Exit,
-    Undo, Cut, Copy, CopySpecial, Paste, Delete, SelectAll, Find, FindNext,
+    Undo, Redo, Cut, Copy, CopySpecial, Paste, Delete, SelectAll, Find, FindNext,
     Toolbars, Options,
     AddLanguageMenu, Test,
     TileHorizantally, TileVertically, Cascade, ArrangeIcons,
