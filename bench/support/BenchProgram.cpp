@@ -14,7 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
-int runBenchmarksInProgram(int argc, char **argv, QTemporaryDir *&dir, const std::function<void()> &seams)
+int runBenchmarksInProgram(int argc, char **argv, QTemporaryDir *&dir, const std::function<void()> &seams,
+                           std::vector<BoundReporter::Bound> bounds)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -36,10 +37,8 @@ int runBenchmarksInProgram(int argc, char **argv, QTemporaryDir *&dir, const std
     Main({QStringLiteral("missing.vcb")});
     MessageBox::clearShown();
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = runBenchmarksWithBounds(argc, argv, std::move(bounds));
     DiscardMainWindow();
     dir = nullptr;
-    return 0;
+    return status;
 }

@@ -12,7 +12,9 @@
 #include "document/ui/frmSearch.h"
 #include "document/ui/LanguageCommands.h"
 #include "document/ui/PrintDictionary.h"
+#include "document/VcbFormat.h"
 #include "desktop/ui/Printer.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/frmMain.h"
@@ -32,6 +34,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -154,6 +157,21 @@ void BM_ResidentMemory(benchmark::State &state)
     state.counters["five_each_per_file"] = (five - empty) / 5 / fileBytes;
 }
 BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same file read into a model and nothing else: what opening it costs at the least.
+void BM_ReadIntoModel(benchmark::State &state)
+{
+    const QString path = fullFile();
+    DictionaryModel model;
+    for (auto _ : state) {
+        VcbReadResult read = readVcbFileIntoCells(path);
+        model.replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), read.headers.mid(1)), std::move(read.cells));
+        benchmark::DoNotOptimize(model.entryCount());
+    }
+    if (model.entryCount() != 10000)
+        state.SkipWithError("not every entry was read");
+}
+BENCHMARK(BM_ReadIntoModel)->Unit(benchmark::kMillisecond);
 
 // The first dictionary, into the empty frame; list_paints counts the word list's paints per open.
 void BM_OpenIntoShownWindow(benchmark::State &state)
@@ -356,6 +374,52 @@ void BM_DeleteAllThenUndo(benchmark::State &state)
 }
 BENCHMARK(BM_DeleteAllThenUndo)->Unit(benchmark::kMillisecond);
 
+// Half the entries selected, as every second entry or as the first half, and deleted with the
+// Delete command; the undo between two runs is not timed.
+void deleteSelected(benchmark::State &state, bool scattered)
+{
+    frmDictionary *window = openFull();
+    window->list()->setFocus();
+    QApplication::processEvents();
+    const int last = window->model()->columnCount() - 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QItemSelection rows;
+        if (scattered) {
+            for (int row = 0; row < 10000; row += 2)
+                rows.append(QItemSelectionRange(window->model()->index(row, 0), window->model()->index(row, last)));
+        } else {
+            rows.append(QItemSelectionRange(window->model()->index(0, 0), window->model()->index(4999, last)));
+        }
+        window->list()->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+        window->list()->selectionModel()->setCurrentIndex(window->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        settle(); // the selection is on the screen before Delete is pressed
+        state.ResumeTiming();
+        DeleteSelectedEntries(*window);
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (window->model()->entryCount() != 5000)
+            state.SkipWithError("not half of the entries were deleted");
+        UndoLastChange(*window);
+        settle();
+        state.ResumeTiming();
+    }
+    closeAll();
+}
+
+void BM_DeleteScattered(benchmark::State &state)
+{
+    deleteSelected(state, true);
+}
+BENCHMARK(BM_DeleteScattered)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteContiguous(benchmark::State &state)
+{
+    deleteSelected(state, false);
+}
+BENCHMARK(BM_DeleteContiguous)->Unit(benchmark::kMillisecond);
+
 void BM_CopyAll(benchmark::State &state)
 {
     // The largest selection the program's own format takes: 9 090 entries of 11 cells.
@@ -461,5 +525,9 @@ BENCHMARK(BM_FindNextThroughTheDialog)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runBenchmarksInProgram(argc, argv, g_dir, [] { PrintDialog::setTestMode(true); });
+    return runBenchmarksInProgram(argc, argv, g_dir, [] { PrintDialog::setTestMode(true); },
+                                  {
+                                      {"BM_OpenIntoShownWindow", "BM_ReadIntoModel", 5.0},
+                                      {"BM_DeleteScattered", "BM_DeleteContiguous", 1.5},
+                                  });
 }

@@ -1,5 +1,6 @@
 #include "document/ClipboardFormat.h"
 
+#include "document/DictionaryCells.h"
 #include "document/VcbFormat.h"
 
 #include <QStringView>
@@ -15,39 +16,41 @@ QLatin1String marker()
 
 namespace ClipboardFormat {
 
-QString encodeEntries(int columns, const QList<QStringList> &entries)
+QString encodeEntries(const DictionaryCells &cells, const QList<int> &rows)
 {
+    const int columns = cells.columnCount();
     qsizetype size = 32;
-    for (const QStringList &entry : entries) {
-        for (const QString &cell : entry)
-            size += cell.size() + VcbSeparator.size();
+    for (const int row : rows) {
+        for (int c = 0; c < columns; ++c)
+            size += cells.view(row, c).size() + VcbSeparator.size();
     }
     QString text;
     text.reserve(size);
     text.append(marker()).append(QLatin1String("\r\n"));
     text.append(QStringLiteral("%1").arg(columns, 2, 10, QLatin1Char('0'))).append(QLatin1String("\r\n"));
-    for (const QStringList &entry : entries) {
-        for (const QString &cell : entry)
-            text.append(cell).append(VcbSeparator);
+    for (const int row : rows) {
+        for (int c = 0; c < columns; ++c)
+            text.append(cells.view(row, c)).append(VcbSeparator);
     }
     return text;
 }
 
-QString encodeText(const QList<QStringList> &entries)
+QString encodeText(const DictionaryCells &cells, const QList<int> &rows)
 {
+    const int columns = cells.columnCount();
     qsizetype size = 0;
-    for (const QStringList &entry : entries) {
-        for (const QString &cell : entry)
-            size += cell.size() + 1;
+    for (const int row : rows) {
+        for (int c = 0; c < columns; ++c)
+            size += cells.view(row, c).size() + 1;
         size += 2;
     }
     QString text;
     text.reserve(size);
-    for (const QStringList &entry : entries) {
-        for (qsizetype i = 0; i < entry.size(); ++i) {
-            if (i > 0)
+    for (const int row : rows) {
+        for (int c = 0; c < columns; ++c) {
+            if (c > 0)
                 text.append(QLatin1Char('\t'));
-            text.append(entry.at(i));
+            text.append(cells.view(row, c));
         }
         text.append(QLatin1String("\r\n"));
     }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class DictionaryCells;
+
 // Entries on the clipboard, as plain text.
 //
 // The program's own format, recognised by its first line:
@@ -14,8 +16,9 @@ namespace ClipboardFormat {
 
 inline constexpr char Marker[] = "Wordfolio Data";
 
-QString encodeEntries(int columns, const QList<QStringList> &entries);
-QString encodeText(const QList<QStringList> &entries);
+// The given rows of the words, read where they are held (no string per cell).
+QString encodeEntries(const DictionaryCells &cells, const QList<int> &rows);
+QString encodeText(const DictionaryCells &cells, const QList<int> &rows);
 
 bool isEntries(const QString &text);
 // The column count after the marker line (-1 when it cannot be read as a number).

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -126,12 +127,12 @@ QList<QStringList> DictionaryCells::rows() const
     return list;
 }
 
-void DictionaryCells::growTo(qsizetype characters)
+void DictionaryCells::growTo(qsizetype characters, bool exactly)
 {
-    if (characters <= m_capacity)
+    if (characters <= m_capacity && !exactly)
         return;
-    qsizetype capacity = std::max<qsizetype>(characters, m_capacity + m_capacity / 2);
-    capacity = std::min(std::max<qsizetype>(capacity, 256), MaxCharacters);
+    qsizetype capacity = exactly ? characters : std::max<qsizetype>(characters, m_capacity + m_capacity / 2);
+    capacity = std::min(std::max<qsizetype>(capacity, exactly ? 1 : 256), MaxCharacters);
     auto *text = static_cast<char16_t *>(std::realloc(m_text, size_t(capacity) * sizeof(char16_t)));
     if (!text)
         throw std::bad_alloc();
@@ -146,7 +147,7 @@ DictionaryCells::Place DictionaryCells::append(QStringView text)
         return {};
     length = std::min(length, MaxCharacters - m_size);
     if (length <= 0) {
-        compact();
+        compact(m_live / 4);
         length = std::min(text.size(), MaxCharacters - m_size);
     }
     growTo(m_size + length);
@@ -266,22 +267,58 @@ DictionaryCells DictionaryCells::copyRows(const std::vector<int> &rows) const
     }
     copy.growTo(characters);
     copy.m_cells.resize(count * stride);
+    // Cells that follow each other in the buffer (as a file read them, and as most rows stay)
+    // are copied as one run.
+    qsizetype runStart = 0;
+    qsizetype runLength = 0;
+    const auto flush = [&] {
+        if (runLength > 0)
+            std::memcpy(copy.m_text + copy.m_size - runLength, m_text + runStart, size_t(runLength) * sizeof(char16_t));
+        runLength = 0;
+    };
     Place *to = copy.m_cells.data();
     for (const int r : rows) {
         if (r < 0 || r >= m_rows)
             continue;
         const Place *from = m_cells.data() + size_t(r) * stride;
         for (size_t c = 0; c < stride; ++c, ++to) {
-            if (from[c].length == 0)
+            const Place p = from[c];
+            if (p.length == 0)
                 continue;
-            std::memcpy(copy.m_text + copy.m_size, m_text + from[c].offset, size_t(from[c].length) * sizeof(char16_t));
-            *to = Place{quint32(copy.m_size), from[c].length};
-            copy.m_size += from[c].length;
+            if (runLength == 0 || qsizetype(p.offset) != runStart + runLength) {
+                flush();
+                runStart = p.offset;
+            }
+            *to = Place{quint32(copy.m_size), p.length};
+            copy.m_size += p.length;
+            runLength += p.length;
         }
     }
+    flush();
     copy.m_live = copy.m_size;
     copy.m_rows = int(count);
     return copy;
+}
+
+DictionaryCells DictionaryCells::takeAll()
+{
+    if (m_size > m_live)
+        compact(0);
+    else if (m_capacity > m_size && m_size > 0)
+        growTo(m_size, true);
+    DictionaryCells all(std::move(*this));
+    return all;
+}
+
+void DictionaryCells::insertRows(const std::vector<int> &rows, DictionaryCells &&from)
+{
+    const size_t count = std::min(rows.size(), size_t(from.m_rows));
+    if (m_rows == 0 && from.m_columns == m_columns && count == size_t(from.m_rows) && count > 0 && rows.front() == 0
+        && rows[count - 1] == int(count) - 1) {
+        *this = std::move(from);
+        return;
+    }
+    insertRows(rows, std::as_const(from));
 }
 
 void DictionaryCells::insertRows(const std::vector<int> &rows, const DictionaryCells &from)
@@ -398,13 +435,14 @@ void DictionaryCells::compactIfWasteful()
 {
     const qsizetype unused = m_size - m_live;
     if (unused > kCompactionFloor && unused > m_live)
-        compact();
+        compact(m_live / 4);
 }
 
-void DictionaryCells::compact()
+void DictionaryCells::compact(qsizetype spare)
 {
-    // A fresh buffer with room for some more edits; the old one goes back as a whole.
-    const qsizetype capacity = std::min(std::max<qsizetype>(m_live + m_live / 4, 256), MaxCharacters);
+    // A fresh buffer with room for spare more characters of edits; the old one goes back as a
+    // whole.
+    const qsizetype capacity = std::min(std::max<qsizetype>(m_live + spare, spare > 0 ? 256 : 1), MaxCharacters);
     auto *text = static_cast<char16_t *>(std::malloc(size_t(capacity) * sizeof(char16_t)));
     if (!text)
         throw std::bad_alloc();

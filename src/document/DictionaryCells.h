@@ -60,10 +60,14 @@ public:
     // A compact table of the given rows (valid rows, in that order): their text copied in one
     // buffer sized once. What an undo keeps of the entries it took out.
     DictionaryCells copyRows(const std::vector<int> &rows) const;
+    // Every row handed over as it is held, with no text copied; this table is left empty with
+    // its columns. The buffer is cut to the text in it first, so the rows cost what they hold.
+    DictionaryCells takeAll();
     // Puts the rows of from back at the given rows of the result (ascending, as copyRows was
     // handed them), the rows held now filling the places between them in order. A row beyond
-    // the end goes at the end.
+    // the end goes at the end. Into an empty table, all of from's rows are taken over whole.
     void insertRows(const std::vector<int> &rows, const DictionaryCells &from);
+    void insertRows(const std::vector<int> &rows, DictionaryCells &&from);
 
     // Columns. A new column holds textOf(row) in every row (a QStringView or anything that
     // converts to one); a removed column's words are returned as a table of one column.
@@ -112,10 +116,11 @@ private:
     }
     // The text appended to the buffer; the place where it now stands.
     Place append(QStringView text);
-    void growTo(qsizetype characters);
+    // At least characters of room (growing by half at a time), or exactly that many.
+    void growTo(qsizetype characters, bool exactly = false);
     void fillRow(size_t first, const QStringList &cells);
     void compactIfWasteful();
-    void compact();
+    void compact(qsizetype spare);
     void release();
 
     int m_columns = 0;

@@ -240,6 +240,13 @@ RemovedEntries DictionaryModel::removeEntries(QList<int> rows)
 
     RemovedEntries removed;
     removed.rows.assign(rows.cbegin(), rows.cend());
+    if (rows.size() == entryCount()) {
+        // Every entry: the words go over to the removed entries as they are held.
+        beginRemoveRows(QModelIndex(), 0, entryCount() - 1);
+        removed.cells = m_cells.takeAll();
+        endRemoveRows();
+        return removed;
+    }
     removed.cells = m_cells.copyRows(removed.rows);
 
     std::vector<int> kept;
@@ -270,6 +277,16 @@ RemovedEntries DictionaryModel::removeEntries(QList<int> rows)
 
 void DictionaryModel::restoreEntries(const RemovedEntries &removed)
 {
+    restore(removed, [&] { m_cells.insertRows(removed.rows, removed.cells); });
+}
+
+void DictionaryModel::restoreEntries(RemovedEntries &&removed)
+{
+    restore(removed, [&] { m_cells.insertRows(removed.rows, std::move(removed.cells)); });
+}
+
+void DictionaryModel::restore(const RemovedEntries &removed, const std::function<void()> &insert)
+{
     const qsizetype count = std::min<qsizetype>(removed.size(), removed.cells.rowCount());
     if (count <= 0 || !std::is_sorted(removed.rows.cbegin(), removed.rows.cend()))
         return;
@@ -278,12 +295,12 @@ void DictionaryModel::restoreEntries(const RemovedEntries &removed)
     const bool contiguous = removed.rows.front() == first && removed.rows[size_t(count) - 1] - first + 1 == count;
     if (contiguous) {
         beginInsertRows(QModelIndex(), first, first + int(count) - 1);
-        m_cells.insertRows(removed.rows, removed.cells);
+        insert();
         endInsertRows();
         return;
     }
     beginResetModel();
-    m_cells.insertRows(removed.rows, removed.cells);
+    insert();
     endResetModel();
 }
 

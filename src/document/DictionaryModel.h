@@ -9,6 +9,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -98,7 +99,10 @@ public:
     RemovedEntries removeEntries(QList<int> rows);
     // The exact inverse of removeEntries: every entry goes back to its former row. It is not
     // held back by the entry limit; callers that must keep to it check remainingCapacity().
+    // The second form takes the cells over where it can (all of them into an empty list) and
+    // leaves removed with its rows.
     void restoreEntries(const RemovedEntries &removed);
+    void restoreEntries(RemovedEntries &&removed);
 
     // A new language column at column (1..columnCount(), so never before the page column); every
     // entry gets fillText there and the words right of it move one column right. Refused (false)
@@ -120,6 +124,7 @@ public:
     bool reorderEntries(const std::vector<int> &source);
 
 private:
+    void restore(const RemovedEntries &removed, const std::function<void()> &insert);
     bool isValidRow(int row) const { return row >= 0 && row < entryCount(); }
     bool isValidColumn(int column) const { return column >= 0 && column < m_columns.size(); }
 

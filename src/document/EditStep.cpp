@@ -142,7 +142,7 @@ void EditStep::turnOver(DictionaryModel &model)
                            entries.entries =
                                model.removeEntries(QList<int>(entries.entries.rows.cbegin(), entries.entries.rows.cend()));
                        } else {
-                           model.restoreEntries(entries.entries);
+                           model.restoreEntries(std::move(entries.entries));
                            entries.entries.cells = DictionaryCells();
                        }
                        entries.inList = !entries.inList;

@@ -45,6 +45,7 @@ set(document_ui
     ui/SingleLineBox.h
     ui/VcbCharacterCheck.cpp ui/VcbCharacterCheck.h
     ui/WordBox.cpp ui/WordBox.h
+    ui/WordListDelegate.cpp ui/WordListDelegate.h
     ui/WordListFiles.cpp ui/WordListFiles.h
     ui/frmDictionary.cpp ui/frmDictionary.h
     ui/frmImport.cpp ui/frmImport.h

@@ -23,6 +23,7 @@ set(platform_ui
     ui/DesktopOpener.cpp ui/DesktopOpener.h
     ui/FileDialog.cpp ui/FileDialog.h
     ui/FontDialog.cpp ui/FontDialog.h
+    ui/IconCachingStyle.cpp ui/IconCachingStyle.h
     ui/MessageBox.cpp ui/MessageBox.h
     ui/ToolbarIcons.cpp ui/ToolbarIcons.h
     ui/Twips.cpp ui/Twips.h

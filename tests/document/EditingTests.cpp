@@ -485,6 +485,33 @@ private Q_SLOTS:
         QVERIFY(!window->history()->canRedo());
     }
 
+    // A selection of many separate runs keeps its rows when a language comes in (the new column
+    // is left unselected to spare the time), and Delete still takes exactly those entries.
+    void scatteredSelectionAcrossANewLanguage()
+    {
+        QList<QStringList> many;
+        for (int i = 0; i < 2002; ++i)
+            many.append({QString::number(i), QStringLiteral("x"), QStringLiteral("y")});
+        frmDictionary *window = dictionary({"A", "B"}, many);
+        focusList(window);
+        QItemSelection every2nd;
+        for (int row = 0; row < 2002; row += 2)
+            every2nd.append(QItemSelectionRange(window->model()->index(row, 0), window->model()->index(row, 2)));
+        window->list()->selectionModel()->select(every2nd, QItemSelectionModel::ClearAndSelect);
+        window->list()->selectionModel()->setCurrentIndex(window->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        chooseColumn(window, 2);
+        answerInput(QStringLiteral("C"));
+        Program::trigger(QStringLiteral("mnuAddLanguage"));
+        QCOMPARE(window->model()->columnCount(), 4);
+        QCOMPARE(window->selectedRows().size(), 1001);
+        focusList(window);
+        MessageBox::queueAnswer(MessageBox::Answer::Yes);
+        Program::trigger(QStringLiteral("mnuDelete"));
+        QCOMPARE(window->model()->entryCount(), 1001);
+        QCOMPARE(window->model()->cell(0, 0), QStringLiteral("1"));
+        QCOMPARE(window->model()->cell(1000, 0), QStringLiteral("2001"));
+    }
+
     void answeringNoKeepsTheEntries()
     {
         frmDictionary *window = dictionary({"A", "B"}, fiveEntries());

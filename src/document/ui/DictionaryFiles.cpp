@@ -118,8 +118,8 @@ void show(const Report &report)
 // completely stays; window is null when none was made.
 Report readIntoNewWindow(DocumentHost &host, const QString &path, frmDictionary *&window)
 {
-    // The new window's busy display is the first paint: the dictionary it covers is not
-    // repainted before.
+    // The new window's first paint shows its words: the dictionary it covers is not repainted
+    // before.
     LongOperation busy(host, MainTexts::active().opening, false, LongOperation::Show::Later);
     // Taken before reading: a change made while the file is read shows at the next save.
     const FileStamp onDisk = FileStamp::of(path);
@@ -141,8 +141,8 @@ Report readIntoNewWindow(DocumentHost &host, const QString &path, frmDictionary 
     window = NewDictionaryWindow(host);
     if (!window)
         return {MessageTexts::active().unexpectedError};
-    busy.setMainWindowEnabled(false);
-    window->setBusy(true);
+    // The words go in without the event loop, as saving writes them: nothing can be clicked or
+    // typed meanwhile, so the frame stays enabled and the new window is painted once, full.
     window->setCaption(path);
     DocumentSlot &slot = Documents().slot(window->slot());
     slot.lastSavedBy = read.lastSavedBy;
@@ -152,7 +152,6 @@ Report readIntoNewWindow(DocumentHost &host, const QString &path, frmDictionary 
     const DictionaryTextsRecord &texts = DictionaryTexts::active();
     const QStringList languages = DictionaryModel::completedLanguages(read.headers.mid(1), texts.languageHeader);
     window->model()->replaceAll(DictionaryModel::makeColumns(texts.pageHeader, languages), std::move(read.cells));
-    finishProgress(window, window->model()->entryCount());
 
     const bool complete = read.status == VcbStatus::Ok;
     if (complete) {
@@ -165,8 +164,6 @@ Report readIntoNewWindow(DocumentHost &host, const QString &path, frmDictionary 
         window->showEntry(0);
     }
     window->Divide();
-    busy.setMainWindowEnabled(true);
-    window->setBusy(false);
     window->setChanged(false);
     // A partly read file keeps its caption but has no file, so a plain Save never overwrites it
     // with less than it held.

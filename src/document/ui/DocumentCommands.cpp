@@ -25,7 +25,8 @@ bool CheckDocumentLimit()
 
 frmDictionary *NewDictionaryWindow(DocumentHost &host)
 {
-    LongOperation busy(host);
+    // The window is made in one go; nothing needs painting before it shows.
+    LongOperation busy(host, QString(), false, LongOperation::Show::Later);
     if (CheckDocumentLimit())
         return nullptr;
     const std::optional<DocumentSlots::Claim> claim = Documents().claim();

@@ -115,11 +115,7 @@ QString copiedText(frmDictionary *window, Encode encode, Refuse refuse)
     const DictionaryModel *model = window->model();
     if (refuse(qint64(rows.size()) * model->columnCount()))
         return {};
-    QList<QStringList> entries;
-    entries.reserve(rows.size());
-    for (int row : rows)
-        entries.append(model->entry(row));
-    return encode(model->columnCount(), entries);
+    return encode(model->cells(), rows);
 }
 
 } // namespace
@@ -143,9 +139,7 @@ void CopyWordsAsText(frmDictionary &target)
 {
     frmDictionary *window = &target;
     // Every selected entry is copied, however many: the text needs no fixed buffer.
-    const QString text = copiedText(
-        window, [](int, const QList<QStringList> &entries) { return ClipboardFormat::encodeText(entries); },
-        [](qint64) { return false; });
+    const QString text = copiedText(window, ClipboardFormat::encodeText, [](qint64) { return false; });
     Clipboard::clear();
     if (!text.isEmpty())
         Clipboard::setText(text);

@@ -16,6 +16,7 @@
 #include "document/ui/ListFontStyle.h"
 #include "document/ui/SingleLineBox.h"
 #include "document/ui/WordBox.h"
+#include "document/ui/WordListDelegate.h"
 #include "texts/TextTables.h"
 #include "desktop/ui/Help.h"
 #include "platform/Settings.h"
@@ -168,6 +169,7 @@ void frmDictionary::buildControls()
     m_list = new QTableView(m_body);
     m_list->setObjectName(QStringLiteral("lstWords"));
     m_list->setModel(m_model);
+    m_list->setItemDelegate(new WordListDelegate(m_list));
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -354,17 +356,35 @@ void frmDictionary::placeHelpLink()
 
 QList<int> frmDictionary::selectedRows() const
 {
+    // The selection's runs of rows, walked once: asking the selection model for its selected
+    // rows checks every run for every row, which takes seconds for a scattered selection.
+    const int count = m_model->entryCount();
+    std::vector<bool> selected(size_t(count), false);
+    qsizetype marked = 0;
+    for (const QItemSelectionRange &range : m_list->selectionModel()->selection()) {
+        if (!range.isValid() || range.model() != m_model)
+            continue;
+        for (int row = std::max(range.top(), 0); row <= std::min(range.bottom(), count - 1); ++row) {
+            if (!selected[size_t(row)]) {
+                selected[size_t(row)] = true;
+                ++marked;
+            }
+        }
+    }
     QList<int> rows;
-    for (const QModelIndex &index : m_list->selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
+    rows.reserve(marked);
+    for (int row = 0; row < count && rows.size() < marked; ++row) {
+        if (selected[size_t(row)])
+            rows.append(row);
+    }
     return rows;
 }
 
 int frmDictionary::selectedEntry() const
 {
+    // Selected as selectedRows counts it: covered by the selection, in any column.
     const QModelIndex current = m_list->selectionModel()->currentIndex();
-    if (!current.isValid() || !m_list->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+    if (!current.isValid() || !m_list->selectionModel()->rowIntersectsSelection(current.row(), QModelIndex()))
         return -1;
     return current.row();
 }

@@ -92,7 +92,8 @@ public:
     void setCurrentEntry(int row);
     // The entry the list reports as selected (its focus row, when that row is selected); -1: none.
     int selectedEntry() const;
-    // Every selected entry, from the top of the list down.
+    // Every selected entry, from the top of the list down (a row counts when the selection
+    // covers it, also where a language added since then is not selected with it).
     QList<int> selectedRows() const;
     void selectOnly(int row);
 

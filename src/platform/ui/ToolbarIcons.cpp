@@ -1,5 +1,6 @@
 #include "platform/ui/ToolbarIcons.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -173,9 +174,19 @@ namespace ToolbarIcons {
 
 QIcon forKey(const QString &key)
 {
-    const QIcon drawn(draw(key));
+    // Each picture is made once a run: the icon theme first, and drawn only where it has none.
+    static QHash<QString, QIcon> made;
+    static const bool cleared = [] {
+        qAddPostRoutine([] { made.clear(); }); // the pixmaps go before the application does
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    if (const auto it = made.constFind(key); it != made.cend())
+        return *it;
     const QString name = themeName(key);
-    return name.isEmpty() ? drawn : QIcon::fromTheme(name, drawn);
+    const QIcon icon = !name.isEmpty() && QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon(draw(key));
+    made.insert(key, icon);
+    return icon;
 }
 
 QIcon addEntry()

@@ -4,7 +4,7 @@
 #include <QString>
 
 // Pictures of the toolbar buttons: the desktop's icon theme where it has one, otherwise simple
-// pictures drawn here, so the buttons never come out blank.
+// pictures drawn here, so the buttons never come out blank. Each is made once a run.
 namespace ToolbarIcons {
 
 QIcon forKey(const QString &key);

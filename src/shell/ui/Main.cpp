@@ -13,6 +13,7 @@
 #include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemLanguage.h"
+#include "platform/ui/IconCachingStyle.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
 #include "desktop/ui/Associate.h"
@@ -236,6 +237,7 @@ bool Main(const QStringList &arguments)
 {
     AppState &app = App();
     app.mode = AppMode::Starting;
+    IconCachingStyle::install();
     setInterfaceLanguage(Settings::readApl(SystemLanguage::defaultInterfaceLanguage()));
     LoadStartupTexts();
 

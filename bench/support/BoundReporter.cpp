@@ -1,0 +1,51 @@
+#include "BoundReporter.h"
+
+#include <cstdio>
+
+#include <unistd.h>
+
+BoundReporter::BoundReporter(std::vector<Bound> bounds)
+    : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular)
+    , m_bounds(std::move(bounds))
+{
+}
+
+void BoundReporter::ReportRuns(const std::vector<Run> &runs)
+{
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run &run : runs) {
+        if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            m_times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+    }
+}
+
+void BoundReporter::Finalize()
+{
+    ConsoleReporter::Finalize();
+    bool first = true;
+    for (const Bound &bound : m_bounds) {
+        const auto measured = m_times.find(bound.measured);
+        const auto limit = m_times.find(bound.limit);
+        if (measured == m_times.end() || limit == m_times.end() || limit->second.first <= 0
+            || limit->second.second <= 0)
+            continue;
+        if (first)
+            std::printf("\nTime against the limit pass (goal in brackets):\n");
+        first = false;
+        std::printf("%-22s / %-22s = %.2fx real time, %.2fx CPU time  (at most %.1fx)\n", bound.measured,
+                    bound.limit, measured->second.first / limit->second.first,
+                    measured->second.second / limit->second.second, bound.goal);
+    }
+    std::fflush(stdout);
+}
+
+int runBenchmarksWithBounds(int &argc, char **argv, std::vector<BoundReporter::Bound> bounds)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BoundReporter reporter(std::move(bounds));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
