@@ -13,9 +13,17 @@ BoundReporter::BoundReporter(std::vector<Bound> bounds)
 void BoundReporter::ReportRuns(const std::vector<Run> &runs)
 {
     ConsoleReporter::ReportRuns(runs);
+    // By the benchmark's function name (its arguments and options left off), the best of its
+    // repetitions: the machine's other load only ever adds time.
     for (const Run &run : runs) {
-        if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-            m_times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            continue;
+        if (run.run_name.time_type.find("manual") != std::string::npos)
+            m_manual.insert(run.run_name.function_name);
+        const std::pair<double, double> times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        const auto [it, inserted] = m_times.emplace(run.run_name.function_name, times);
+        if (!inserted && times.first < it->second.first)
+            it->second = times;
     }
 }
 
@@ -32,9 +40,13 @@ void BoundReporter::Finalize()
         if (first)
             std::printf("\nTime against the limit pass (goal in brackets):\n");
         first = false;
-        std::printf("%-22s / %-22s = %.2fx real time, %.2fx CPU time  (at most %.1fx)\n", bound.measured,
-                    bound.limit, measured->second.first / limit->second.first,
-                    measured->second.second / limit->second.second, bound.goal);
+        const double real = measured->second.first / limit->second.first;
+        if (m_manual.count(bound.measured)) // the time of another process: this one's CPU time says nothing
+            std::printf("%-22s / %-22s = %.2fx real time  (at most %.1fx)\n", bound.measured, bound.limit, real,
+                        bound.goal);
+        else
+            std::printf("%-22s / %-22s = %.2fx real time, %.2fx CPU time  (at most %.1fx)\n", bound.measured,
+                        bound.limit, real, measured->second.second / limit->second.second, bound.goal);
     }
     std::fflush(stdout);
 }

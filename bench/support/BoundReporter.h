@@ -3,13 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 // The console reporter, which after the run also prints how far each measured operation is
 // from the pass that bounds it (the same bytes split and decoded, a contiguous delete of the
-// same size, a minimal program's start), with the goal beside it.
+// same size, a minimal program's start), with the goal beside it. With repetitions the best of
+// them counts for each.
 class BoundReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -27,6 +29,7 @@ public:
 private:
     std::vector<Bound> m_bounds;
     std::map<std::string, std::pair<double, double>> m_times; // real and CPU time per iteration
+    std::set<std::string> m_manual;                           // timed by hand, in another process
 };
 
 // Runs the benchmarks registered in this program with that reporter.

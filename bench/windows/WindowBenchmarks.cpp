@@ -12,6 +12,7 @@
 #include "document/ui/frmSearch.h"
 #include "document/ui/LanguageCommands.h"
 #include "document/ui/PrintDictionary.h"
+#include "document/ui/WordBox.h"
 #include "document/VcbFormat.h"
 #include "desktop/ui/Printer.h"
 #include "platform/ui/Clipboard.h"
@@ -472,6 +473,80 @@ void BM_CopyAndPasteEntries(benchmark::State &state)
     closeAll();
 }
 BENCHMARK(BM_CopyAndPasteEntries)->Unit(benchmark::kMillisecond);
+
+// The undo history after 100 steps on the full dictionary, by kind of step: 100 words typed (one
+// entry each), 100 sorts, 50 languages deleted and 50 added, or 50 times every entry deleted and
+// 9 090 pasted back (the worst: each deletion keeps a whole dictionary). history_MiB is what the
+// steps hold, resident_MiB how far the process grew meanwhile, file_MiB the dictionary's file.
+void BM_UndoHistoryMemory(benchmark::State &state)
+{
+    constexpr double MiB = 1024.0 * 1024.0;
+    const int kind = int(state.range(0));
+    static const char *const labels[] = {"typing", "sorting", "languages", "delete all, paste back"};
+    state.SetLabel(labels[kind]);
+    for (auto _ : state) {
+        frmDictionary *window = openFull();
+        if (kind == 3) {
+            // The largest paste the program's own format holds: 9 090 entries.
+            Editing().listHasFocus = true;
+            window->list()->setFocus();
+            QItemSelection first;
+            first.append(QItemSelectionRange(window->model()->index(0, 0),
+                                             window->model()->index(9089, window->model()->columnCount() - 1)));
+            window->list()->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect);
+            CopyWords(*window);
+            settle();
+        }
+        malloc_trim(0);
+        const double before = residentBytes();
+        for (int step = 0; window->history()->count() < frmDictionary::HistorySteps && step < 1000; ++step) {
+            switch (kind) {
+            case 0:
+                window->showEntry(step * 97 % 10000);
+                window->wordBox(1 + step % 10)->setText(QStringLiteral("typed %1").arg(step));
+                break;
+            case 1:
+                Editing().chosenColumn = 1 + step % 10;
+                SortByColumn(*window, step % 2 == 0);
+                break;
+            case 2:
+                if (step % 2 == 0) {
+                    Editing().chosenColumn = 1 + step / 2 % 9;
+                    DeleteLanguage(*window);
+                } else {
+                    QTimer::singleShot(0, [] {
+                        if (auto *dialog = qobject_cast<frmInp *>(QApplication::activeModalWidget())) {
+                            dialog->textBox()->setText(QStringLiteral("Esperanto"));
+                            dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+                        }
+                    });
+                    Editing().chosenColumn = window->model()->columnCount() - 1;
+                    AddLanguage(*window);
+                }
+                break;
+            case 3:
+                Editing().listHasFocus = true;
+                if (step % 2 == 0) {
+                    window->selectOnly(0);
+                    window->list()->selectAll();
+                    MessageBox::queueAnswer(MessageBox::Answer::Yes);
+                    DeleteSelectedEntries(*window);
+                } else {
+                    PasteWords(*window);
+                }
+                break;
+            }
+            QApplication::processEvents();
+        }
+        state.counters["steps"] = window->history()->count();
+        state.counters["history_MiB"] = double(window->historyBytes()) / MiB;
+        state.counters["resident_MiB"] = (residentBytes() - before) / MiB;
+        state.counters["file_MiB"] = double(QFileInfo(fullFile()).size()) / MiB;
+        MessageBox::clearShown();
+        closeAll();
+    }
+}
+BENCHMARK(BM_UndoHistoryMemory)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every entry printed into a PDF file through the print dialog, progress bar and all; ten
 // languages wrap to four lines an entry on A4.

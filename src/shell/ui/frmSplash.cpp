@@ -48,9 +48,15 @@ QString frmSplash::versionText() const
 
 void frmSplash::SetAPL()
 {
-    m_status = SplashTexts::active().lblStatus;
+    const SplashTextsRecord &texts = SplashTexts::active();
+    m_status = texts.lblStatus;
     setAccessibleName(QStringLiteral("Wordfolio"));
     setAccessibleDescription(m_status + QLatin1Char(' ') + versionText());
+    // Drawn again only for other texts: its fonts make the picture the costliest step of the start.
+    const QString shown = m_status + versionText() + texts.lblNotice1 + texts.lblNotice2;
+    if (shown == m_shownTexts && !pixmap().isNull())
+        return;
+    m_shownTexts = shown;
     setPixmap(compose());
 }
 

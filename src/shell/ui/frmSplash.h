@@ -35,6 +35,7 @@ private:
     QPixmap compose() const;
 
     QString m_status;
+    QString m_shownTexts; // the texts the picture was drawn with
     bool m_painted = false;
     QEventLoop *m_firstPaint = nullptr;
 };
