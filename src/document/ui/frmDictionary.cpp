@@ -400,7 +400,6 @@ void frmDictionary::selectOnly(int row)
 
 void frmDictionary::addEntry()
 {
-    DocumentSlot &slot = Documents().slot(m_slot);
     // One entry at a time while adding; the list allows several again on every way out.
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     const auto restoreSelection =
