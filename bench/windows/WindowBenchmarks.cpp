@@ -385,14 +385,17 @@ void deleteSelected(benchmark::State &state, bool scattered)
     const int last = window->model()->columnCount() - 1;
     for (auto _ : state) {
         state.PauseTiming();
-        QItemSelection rows;
-        if (scattered) {
-            for (int row = 0; row < 10000; row += 2)
-                rows.append(QItemSelectionRange(window->model()->index(row, 0), window->model()->index(row, last)));
-        } else {
-            rows.append(QItemSelectionRange(window->model()->index(0, 0), window->model()->index(4999, last)));
+        {
+            // Gone before the timing starts: its indexes would follow the removal as the view's do.
+            QItemSelection rows;
+            if (scattered) {
+                for (int row = 0; row < 10000; row += 2)
+                    rows.append(QItemSelectionRange(window->model()->index(row, 0), window->model()->index(row, last)));
+            } else {
+                rows.append(QItemSelectionRange(window->model()->index(0, 0), window->model()->index(4999, last)));
+            }
+            window->list()->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
         }
-        window->list()->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
         window->list()->selectionModel()->setCurrentIndex(window->model()->index(0, 0), QItemSelectionModel::NoUpdate);
         MessageBox::queueAnswer(MessageBox::Answer::Yes);
         settle(); // the selection is on the screen before Delete is pressed

@@ -36,11 +36,16 @@ void DeleteSelectedEntries(frmDictionary &target)
         return;
     }
     DictionaryModel *model = window->model();
-    if (model->entryCount() == 0 || window->selectedEntry() < 0)
+    if (model->entryCount() == 0)
+        return;
+    // Nothing happens unless the list's selected entry (its focus row) is among the selected
+    // ones; the rows are walked once for both.
+    const QList<int> rows = window->selectedRows();
+    const QModelIndex current = window->list()->currentIndex();
+    if (!current.isValid() || !std::binary_search(rows.cbegin(), rows.cend(), current.row()))
         return;
     {
         LongOperation working(window->host());
-        const QList<int> rows = window->selectedRows();
         window->changeInBulk([window, &rows](DictionaryModel &entries) -> std::optional<EditStep> {
             RemovedEntries removed = entries.removeEntries(rows);
             window->setCurrentEntry(entries.entryCount() - 1);

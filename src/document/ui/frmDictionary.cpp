@@ -361,10 +361,10 @@ QList<int> frmDictionary::selectedRows() const
     const int count = m_model->entryCount();
     std::vector<bool> selected(size_t(count), false);
     qsizetype marked = 0;
+    // The selection holds only valid runs of this list's rows.
     for (const QItemSelectionRange &range : m_list->selectionModel()->selection()) {
-        if (!range.isValid() || range.model() != m_model)
-            continue;
-        for (int row = std::max(range.top(), 0); row <= std::min(range.bottom(), count - 1); ++row) {
+        const int bottom = std::min(range.bottom(), count - 1);
+        for (int row = std::max(range.top(), 0); row <= bottom; ++row) {
             if (!selected[size_t(row)]) {
                 selected[size_t(row)] = true;
                 ++marked;
@@ -478,15 +478,15 @@ void frmDictionary::changeInBulk(const std::function<std::optional<EditStep>(Dic
 
 void frmDictionary::inBulk(const std::function<bool()> &change, bool relayout)
 {
+    // The change reaches the list in one signal and nothing is painted before it is done, so the
+    // list stays shown: hiding it would only hand its focus on and back, and lay it out again.
     const KeptFocus focus = KeptFocus::of(this);
-    m_list->hide();
     if (change()) {
         refillBoxes();
         setChanged(true);
     }
     if (relayout)
         Divide();
-    m_list->show();
     if (focus.widget() == m_list || !focus.widget() || !focus.widget()->hasFocus())
         focus.restore();
     UpdateEditCommands(*this);

@@ -60,10 +60,10 @@ public:
     void showEntry(int row);
     // Fills the boxes from the current entry; these writes do mark the dictionary changed.
     void refillBoxes();
-    // A change of many entries or of the languages at once. The list is hidden while change
-    // works on the model. When change returns a step, something changed: the boxes are
-    // refilled, the dictionary counts as changed and the step goes on the undo history. With
-    // relayout the columns are laid out again either way.
+    // A change of many entries or of the languages at once, in one step of the model. When change
+    // returns a step, something changed: the boxes are refilled, the dictionary counts as changed
+    // and the step goes on the undo history. With relayout the columns are laid out again either
+    // way; the focus stays where it was.
     void changeInBulk(const std::function<std::optional<EditStep>(DictionaryModel &)> &change,
                       bool relayout = false);
     // Whether the dictionary has changes that are not saved; the save question asks for them.
