@@ -20,6 +20,7 @@ QStringList topics()
         QStringLiteral("geluiden.htm"),           // options: Sounds
         QStringLiteral("uitlegoversymbolen.htm"), // options: Symbols
         QStringLiteral("woordentoevoegen.htm"),   // dictionary window, help link
+        QStringLiteral("leren.htm"),              // options: Learning; the statistics window
     };
 }
 

@@ -20,6 +20,20 @@ QList<DueList::Item> DueList::build(const ReviewHistory &history, qint64 diction
                  newPerDay);
 }
 
+QList<DueList::Item> DueList::forToday(const ReviewHistory &history, qint64 dictionary, const QStringList &languages,
+                                       const QList<QStringList> &entries, const Direction &direction, qint64 now,
+                                       int newPerDay)
+{
+    const EntryKeyMaker maker(languages, direction);
+    if (!maker.isComplete())
+        return {};
+    const QDate today = LocalDays::dateAt(now);
+    const qint64 tomorrow = LocalDays::startOf(today.addDays(1));
+    return build(maker.keys(entries),
+                 history.dueCards(dictionary, direction, tomorrow - 1, LocalDays::startOf(today), tomorrow),
+                 newPerDay);
+}
+
 QList<DueList::Item> DueList::build(const QStringList &keys, const ReviewHistory::DueCards &cards, int newPerDay)
 {
     const int newAllowed = newPerDay - cards.introduced();

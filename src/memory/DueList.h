@@ -31,6 +31,13 @@ public:
                              const QList<QStringList> &entries, const Direction &direction, qint64 now,
                              int newPerDay = DefaultNewPerDay);
 
+    // The questions of Learn and the count "due today": as build(), with every card that falls
+    // due before the end of today (local time) counted as due, so that the day's reviews and a
+    // word in its short steps of a few minutes come up in the same sitting.
+    static QList<Item> forToday(const ReviewHistory &history, qint64 dictionary, const QStringList &languages,
+                                const QList<QStringList> &entries, const Direction &direction, qint64 now,
+                                int newPerDay = DefaultNewPerDay);
+
     // The same from the entry keys (EntryKeyMaker::keys), the cards, and how many new entries
     // the day allows in all (the cards' introduced() count against them).
     static QList<Item> build(const QStringList &keys, const ReviewHistory::DueCards &cards, int newPerDay);

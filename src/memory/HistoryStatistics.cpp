@@ -16,6 +16,18 @@ HistoryStatistics::HistoryStatistics(const ReviewHistory &history)
 {
 }
 
+bool HistoryStatistics::hasReviews(qint64 dictionary) const
+{
+    if (!m_history.isOpen())
+        return false;
+    QSqlQuery query(m_history.database());
+    query.prepare(dictionary > 0 ? u"SELECT EXISTS (SELECT 1 FROM reviews WHERE dictionary = ?)"_s
+                                 : u"SELECT EXISTS (SELECT 1 FROM reviews)"_s);
+    if (dictionary > 0)
+        query.addBindValue(dictionary);
+    return query.exec() && query.next() && query.value(0).toBool();
+}
+
 QList<HistoryStatistics::Day> HistoryStatistics::reviewsPerDay(qint64 now, int days, qint64 dictionary) const
 {
     QList<Day> result;

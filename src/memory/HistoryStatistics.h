@@ -39,6 +39,9 @@ public:
 
     explicit HistoryStatistics(const ReviewHistory &history);
 
+    // Whether any answer has been recorded (of the dictionary, or of any with 0).
+    bool hasReviews(qint64 dictionary = 0) const;
+
     // The reviews and right answers of each of the last `days` days, the oldest first and today
     // last.
     QList<Day> reviewsPerDay(qint64 now, int days = 30, qint64 dictionary = 0) const;

@@ -124,6 +124,8 @@ const SettingKey SoundGood(kSettings, QStringLiteral("SoundGood"), QString());
 const SettingKey SoundWrong(kSettings, QStringLiteral("SoundWrong"), QString());
 const SettingKey DefaultDir(kSettings, QStringLiteral("DefaultDir"), QString());
 const SettingKey CheckExtension(kSettings, QStringLiteral("CheckExtension"), QStringLiteral("1"));
+const SettingKey DesiredRetention(kSettings, QStringLiteral("DesiredRetention"), QStringLiteral("90"));
+const SettingKey NewWordsPerDay(kSettings, QStringLiteral("NewWordsPerDay"), QStringLiteral("20"));
 
 const SettingKey UserName(kUserInfo, QStringLiteral("UserName"), QString());
 

@@ -74,6 +74,8 @@ extern const SettingKey SoundGood;
 extern const SettingKey SoundWrong;
 extern const SettingKey DefaultDir; // default: the process's current directory (see readDefaultDir)
 extern const SettingKey CheckExtension;
+extern const SettingKey DesiredRetention; // percent, 70 to 99
+extern const SettingKey NewWordsPerDay;   // new words Learn brings in a day
 
 // Section UserInfo
 extern const SettingKey UserName;

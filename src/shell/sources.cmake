@@ -13,6 +13,7 @@ set(shell_ui
     ui/HelpCommands.cpp ui/HelpCommands.h
     ui/KeptCopies.cpp ui/KeptCopies.h
     ui/Main.cpp ui/Main.h
+    ui/MemoryCommands.cpp ui/MemoryCommands.h
     ui/OptionsCommands.cpp ui/OptionsCommands.h
     ui/RecentFiles.cpp ui/RecentFiles.h
     ui/SettingsReport.cpp ui/SettingsReport.h

@@ -29,4 +29,5 @@ void LoadInterfaceTexts()
     ToolbarsTexts::fill();
     FilterTexts::fill();
     ExchangeTexts::fill();
+    MemoryTexts::fill();
 }

@@ -35,6 +35,7 @@ const MainTexts::Fields &MainTexts::fields()
         &MainTextsRecord::helpBack,
         &MainTextsRecord::helpOpenInBrowser,
         &MainTextsRecord::noBrowser,
+        &MainTextsRecord::tipLearn,
     };
     return rows;
 }
@@ -72,6 +73,7 @@ void MainTexts::fill()
         .helpBack = u"&Back"_s,
         .helpOpenInBrowser = u"Open in &browser"_s,
         .noBrowser = u"No program to show web pages was found."_s,
+        .tipLearn = u"Learn due words"_s,
     };
     MainTextsRecord dutch{
         .usedBy = u"Wordfolio wordt gebruikt door"_s,
@@ -104,6 +106,7 @@ void MainTexts::fill()
         .helpBack = u"&Terug"_s,
         .helpOpenInBrowser = u"Openen in &browser"_s,
         .noBrowser = u"Er is geen programma gevonden om webpagina's te tonen."_s,
+        .tipLearn = u"Leer de woorden van vandaag"_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

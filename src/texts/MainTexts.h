@@ -35,9 +35,10 @@ struct MainTextsRecord
     QString helpBack;       // 27
     QString helpOpenInBrowser; // 28
     QString noBrowser;      // 29
+    QString tipLearn;       // 30
 };
 
-class MainTexts : public TextTable<MainTexts, MainTextsRecord, 30>
+class MainTexts : public TextTable<MainTexts, MainTextsRecord, 31>
 {
 public:
     static const Fields &fields();

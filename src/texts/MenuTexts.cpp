@@ -51,6 +51,10 @@ const MenuTexts::Fields &MenuTexts::fields()
         &MenuTextsRecord::mnuPrintPreview,
         &MenuTextsRecord::mnuFindNext,
         &MenuTextsRecord::mnuRedo,
+        &MenuTextsRecord::mnuLearn,
+        &MenuTextsRecord::mnuStatistics,
+        &MenuTextsRecord::mnuExportHistory,
+        &MenuTextsRecord::mnuForgetHistory,
     };
     return rows;
 }
@@ -104,6 +108,10 @@ void MenuTexts::fill()
         .mnuPrintPreview = u"Print Pre&view"_s,
         .mnuFindNext = u"Find &next"_s,
         .mnuRedo = u"&Redo"_s,
+        .mnuLearn = u"&Learn due words"_s,
+        .mnuStatistics = u"&Statistics"_s,
+        .mnuExportHistory = u"E&xport learning history..."_s,
+        .mnuForgetHistory = u"&Forget the history of this dictionary"_s,
     };
     MenuTextsRecord dutch{
         .mnuFile = u"&Bestand"_s,
@@ -152,6 +160,10 @@ void MenuTexts::fill()
         .mnuPrintPreview = u"Afdrukvoo&rbeeld"_s,
         .mnuFindNext = u"Vol&gende zoeken"_s,
         .mnuRedo = u"Opn&ieuw"_s,
+        .mnuLearn = u"&Leer de woorden van vandaag"_s,
+        .mnuStatistics = u"&Statistieken"_s,
+        .mnuExportHistory = u"Leergeschiedenis e&xporteren..."_s,
+        .mnuForgetHistory = u"&Geschiedenis van dit woordenboek wissen"_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

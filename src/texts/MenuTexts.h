@@ -51,9 +51,13 @@ struct MenuTextsRecord
     QString mnuPrintPreview;     // 43
     QString mnuFindNext;         // 44
     QString mnuRedo;             // 45
+    QString mnuLearn;            // 46
+    QString mnuStatistics;       // 47
+    QString mnuExportHistory;    // 48
+    QString mnuForgetHistory;    // 49
 };
 
-class MenuTexts : public TextTable<MenuTexts, MenuTextsRecord, 46>
+class MenuTexts : public TextTable<MenuTexts, MenuTextsRecord, 50>
 {
 public:
     static const Fields &fields();

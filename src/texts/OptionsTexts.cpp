@@ -38,6 +38,11 @@ const OptionsTexts::Fields &OptionsTexts::fields()
         &OptionsTextsRecord::tabUser,
         &OptionsTextsRecord::tabSounds,
         &OptionsTextsRecord::tabSymbols,
+        &OptionsTextsRecord::tabLearning,
+        &OptionsTextsRecord::fraLearning,
+        &OptionsTextsRecord::lblRetention,
+        &OptionsTextsRecord::lblNewPerDay,
+        &OptionsTextsRecord::lblRetentionHint,
     };
     return rows;
 }
@@ -78,6 +83,11 @@ void OptionsTexts::fill()
         .tabUser = u"&User"_s,
         .tabSounds = u"Sou&nds"_s,
         .tabSymbols = u"&Symbols"_s,
+        .tabLearning = u"L&earning"_s,
+        .fraLearning = u"Learning due words"_s,
+        .lblRetention = u"&Desired retention:"_s,
+        .lblNewPerDay = u"New &words a day:"_s,
+        .lblRetentionHint = u"The share of the words you want to still know when they come back. A higher share asks them sooner and more often."_s,
     };
     OptionsTextsRecord dutch{
         .caption = u"Opties"_s,
@@ -113,6 +123,11 @@ void OptionsTexts::fill()
         .tabUser = u"&Gebruiker"_s,
         .tabSounds = u"Geluide&n"_s,
         .tabSymbols = u"&Symbolen"_s,
+        .tabLearning = u"&Leren"_s,
+        .fraLearning = u"Woorden leren"_s,
+        .lblRetention = u"Gewenste &retentie:"_s,
+        .lblNewPerDay = u"Nieuwe &woorden per dag:"_s,
+        .lblRetentionHint = u"Het deel van de woorden dat je nog wilt kennen als ze terugkomen. Hoe hoger, hoe eerder en vaker ze gevraagd worden."_s,
     };
     setRecords(std::move(english), std::move(dutch));
 }

@@ -38,9 +38,14 @@ struct OptionsTextsRecord
     QString tabUser;          // 30
     QString tabSounds;        // 31
     QString tabSymbols;       // 32
+    QString tabLearning;      // 33
+    QString fraLearning;      // 34
+    QString lblRetention;     // 35
+    QString lblNewPerDay;     // 36
+    QString lblRetentionHint; // 37
 };
 
-class OptionsTexts : public TextTable<OptionsTexts, OptionsTextsRecord, 33>
+class OptionsTexts : public TextTable<OptionsTexts, OptionsTextsRecord, 38>
 {
 public:
     static const Fields &fields();

@@ -16,6 +16,7 @@
 #include "texts/InputTexts.h"
 #include "texts/LoadTexts.h"
 #include "texts/MainTexts.h"
+#include "texts/MemoryTexts.h"
 #include "texts/MenuTexts.h"
 #include "texts/MessageTexts.h"
 #include "texts/OptionsTexts.h"

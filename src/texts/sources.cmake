@@ -12,6 +12,7 @@ set(texts_core
     LanguageAware.h
     LoadTexts.cpp LoadTexts.h
     MainTexts.cpp MainTexts.h
+    MemoryTexts.cpp MemoryTexts.h
     MenuTexts.cpp MenuTexts.h
     MessageTexts.cpp MessageTexts.h
     Mnemonics.h

@@ -66,7 +66,7 @@ private Q_SLOTS:
         Program::trigger(QStringLiteral("mnuHelpTopics"));
         QCOMPARE(main->action(MenuEntry::HelpTopics)->shortcut(), QKeySequence(Qt::Key_F1));
         setInterfaceLanguage(1);
-        main->toolbarButton(0, 12)->trigger();
+        main->toolbarButton(0, 13)->trigger();
         QCOMPARE(openedPages(), (QStringList{QStringLiteral("Help0/index.htm"), QStringLiteral("Help1/index.htm")}));
 
         // The dictionary window's help link.
@@ -144,10 +144,11 @@ private Q_SLOTS:
             auto *tabs = options.findChild<QTabWidget *>(QStringLiteral("Tab1"));
             auto *help = options.findChild<QPushButton *>(QStringLiteral("cmdHelp"));
             QVERIFY(tabs && help);
-            QCOMPARE(tabs->count(), 6);
+            QCOMPARE(tabs->count(), 7);
             const QStringList expected{QStringLiteral("tabbladbeeld.htm"),  QStringLiteral("plaatjes.htm"),
                                        QStringLiteral("programmataal.htm"), QStringLiteral("gebruikersinfo.htm"),
-                                       QStringLiteral("geluiden.htm"),      QStringLiteral("uitlegoversymbolen.htm")};
+                                       QStringLiteral("geluiden.htm"),      QStringLiteral("uitlegoversymbolen.htm"),
+                                       QStringLiteral("leren.htm")};
             for (int tab = tabs->count() - 1; tab >= 0; --tab) {
                 tabs->setCurrentIndex(tab);
                 help->click();

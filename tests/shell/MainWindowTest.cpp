@@ -70,8 +70,9 @@ private Q_SLOTS:
             QVERIFY2(!enabled(off), off);
         QVERIFY(enabled("mnuNewDictionary") && enabled("mnuOpenDictionary") && enabled("mnuExit"));
         // Button numbers count the separators.
-        QVERIFY(!main->toolbarButton(0, 1) && !main->toolbarButton(0, 5) && !main->toolbarButton(1, 13));
-        QCOMPARE(main->toolbarButton(0, 12)->toolTip(), QStringLiteral("Help topics"));
+        QVERIFY(!main->toolbarButton(0, 1) && !main->toolbarButton(0, 5) && !main->toolbarButton(0, 10)
+                && !main->toolbarButton(1, 13));
+        QCOMPARE(main->toolbarButton(0, 13)->toolTip(), QStringLiteral("Help topics"));
         QCOMPARE(main->toolbarButton(1, 14)->toolTip(), QStringLiteral("Symbols"));
         QVERIFY(button(0, 2) && button(0, 3) && !button(0, 4) && !button(0, 8) && !button(1, 2) && !button(1, 14));
         QCOMPARE(Program::action(QStringLiteral("mnuSaveDictionaryAs"))->shortcut(), QKeySequence(Qt::Key_F12));

@@ -283,7 +283,7 @@ private Q_SLOTS:
         QCOMPARE(APL(), qint16(1));
         QCOMPARE(Settings::APL.text(), QStringLiteral("1"));
         QCOMPARE(Program::menu(QStringLiteral("mnuFile"))->title(), QStringLiteral("&Bestand"));
-        QCOMPARE(MainWindow()->toolbarButton(0, 10)->toolTip(), QStringLiteral("Opties"));
+        QCOMPARE(MainWindow()->toolbarButton(0, 11)->toolTip(), QStringLiteral("Opties"));
         auto *link = window->findChild<QLabel *>("lblUitleg");
         QCOMPARE(link->text(), DictionaryTexts::record(1).lblUitleg);
         // The longer Dutch captions are shown whole, not cut off.

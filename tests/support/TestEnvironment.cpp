@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "memory/LearningMemory.h"
 #include "document/AppState.h"
 #include "document/DocumentSlots.h"
 #include "document/EditingState.h"
@@ -94,6 +95,14 @@ void prepareApplication()
 void reset()
 {
     DiscardMainWindow();
+    // A fresh learning history: none on disk, nothing told yet.
+    Memory().close();
+    Memory().setPath(QString());
+    Memory().setSettings(LearningSettings{});
+    Memory().resetNotices();
+    QDir history(sub(QStringLiteral("data/Wordfolio")));
+    for (const QString &name : history.entryList({QStringLiteral("memory.sqlite*")}, QDir::Files | QDir::Hidden))
+        history.remove(name);
     SettingsStore::deleteAll();
     QDir program(programFolder());
     program.removeRecursively();

@@ -20,17 +20,17 @@ struct Table {
 
 // Every table with the number of texts it must hold.
 const auto allTables = std::make_tuple(
-    Table<MessageTexts>{"MessageTexts", 34}, Table<MenuTexts>{"MenuTexts", 46},
+    Table<MessageTexts>{"MessageTexts", 34}, Table<MenuTexts>{"MenuTexts", 50},
     Table<ButtonTexts>{"ButtonTexts", 7}, Table<AboutTexts>{"AboutTexts", 3},
     Table<AssociateTexts>{"AssociateTexts", 3}, Table<DictionaryTexts>{"DictionaryTexts", 11},
     Table<InputTexts>{"InputTexts", 6}, Table<SymbolEditorTexts>{"SymbolEditorTexts", 5},
-    Table<MainTexts>{"MainTexts", 30}, Table<OptionsTexts>{"OptionsTexts", 33},
+    Table<MainTexts>{"MainTexts", 31}, Table<OptionsTexts>{"OptionsTexts", 38},
     Table<PropertiesTexts>{"PropertiesTexts", 12}, Table<SearchTexts>{"SearchTexts", 3},
     Table<SelectFileTexts>{"SelectFileTexts", 6}, Table<SplashTexts>{"SplashTexts", 2},
     Table<TestTexts>{"TestTexts", 23}, Table<TestOptionsTexts>{"TestOptionsTexts", 22},
     Table<TestResultsTexts>{"TestResultsTexts", 15}, Table<TipTexts>{"TipTexts", 5},
     Table<ToolbarsTexts>{"ToolbarsTexts", 4}, Table<FilterTexts>{"FilterTexts", 3},
-    Table<ExchangeTexts>{"ExchangeTexts", 59});
+    Table<ExchangeTexts>{"ExchangeTexts", 59}, Table<MemoryTexts>{"MemoryTexts", 51});
 
 template<typename F>
 void forEachTable(F &&f)

@@ -74,6 +74,15 @@ QPixmap draw(const QString &key)
         p.drawRoundedRect(QRectF(5, 3, 22, 26), 2, 2);
         p.setPen(QPen(QColor(0x2e, 0x8b, 0x3a), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF() << QPointF(9, 16) << QPointF(14, 22) << QPointF(24, 9));
+    } else if (key == QLatin1String("Learn")) {
+        // A word card and the arrow of its coming back.
+        p.setBrush(kPaper);
+        p.drawRoundedRect(QRectF(3, 9, 17, 20), 2, 2);
+        lines(p, 7, 16, 16, 3);
+        p.setPen(QPen(kAccent, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(15, 3, 13, 13), 90 * 16, 270 * 16);
+        p.drawPolyline(QPolygonF() << QPointF(17, 1) << QPointF(21.5, 3) << QPointF(18, 7));
     } else if (key == QLatin1String("Options")) {
         p.setBrush(kPaper);
         p.drawEllipse(QPointF(16, 16), 11, 11);

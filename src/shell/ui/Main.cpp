@@ -1,5 +1,6 @@
 #include "shell/ui/Main.h"
 
+#include "memory/LearningMemory.h"
 #include "document/AppState.h"
 #include "document/DocumentSlots.h"
 #include "document/ui/DictionaryFiles.h"
@@ -20,6 +21,7 @@
 #include "shell/ui/FindPrintCommands.h"
 #include "shell/ui/HelpCommands.h"
 #include "shell/ui/KeptCopies.h"
+#include "shell/ui/MemoryCommands.h"
 #include "shell/ui/frmMain.h"
 #include "shell/RecentFilesList.h"
 #include "shell/ui/frmPicture.h"
@@ -149,6 +151,7 @@ std::unique_ptr<frmSelectFile> startWindows()
         TestCommands::connectTo(*mainWindowOwner());
         HelpCommands::connectTo(*mainWindowOwner());
         StartupCommands::connectTo(*mainWindowOwner());
+        MemoryCommands::connectTo(*mainWindowOwner());
     }
     frmMain *main = mainWindowOwner().get();
     main->placeFromSettings();
@@ -166,6 +169,8 @@ std::unique_ptr<frmSelectFile> startWindows()
     app.showStartDialog = Settings::ShowSF.equalsOne();
     app.DefaultDir = Settings::readDefaultDir();
     app.UserName = Settings::UserName.text();
+    // The learning history itself is opened when first needed.
+    Memory().setSettings(LearningSettings::read());
 
     main->toolbar(0)->setVisible(Settings::ShowToolbar0.toBoolean());
     main->toolbar(1)->setVisible(Settings::ShowToolbar1.toBoolean());
@@ -289,4 +294,6 @@ void OfferSettingsRepair()
 void DiscardMainWindow()
 {
     mainWindowOwner().reset();
+    // The connection goes with the run, while Qt's database layer is still there.
+    Memory().close();
 }

@@ -4,6 +4,7 @@
 #include "document/ui/frmDictionary.h"
 #include "platform/Settings.h"
 #include "selftest/ui/frmTest.h"
+#include "shell/ui/MemoryCommands.h"
 #include "shell/ui/frmMain.h"
 #include "shell/ui/frmPicture.h"
 #include "shell/ui/frmToolbars.h"
@@ -113,6 +114,8 @@ void applyToWindows(frmMain &main)
         if (frmPicture *picture = backgroundPicture(main))
             picture->SetPicture();
     });
+    // The count of words due follows the language and the number of new words a day.
+    step([&] { MemoryCommands::updateDueCount(main); });
     step([&] {
         main.SetAPL();
         for (frmDictionary *dictionary : main.dictionaries())

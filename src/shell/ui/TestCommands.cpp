@@ -1,21 +1,29 @@
 #include "shell/ui/TestCommands.h"
 
+#include "shell/ui/MemoryCommands.h"
+#include "shell/ui/OptionsCommands.h"
+#include "shell/ui/frmMain.h"
+#include "selftest/TestSettings.h"
+#include "selftest/ui/frmTest.h"
+#include "memory/AnswerRecorder.h"
+#include "memory/LearningMemory.h"
+#include "memory/ui/MemoryMessages.h"
 #include "document/AppState.h"
 #include "document/DictionaryModel.h"
 #include "document/DocumentSlots.h"
 #include "document/ui/frmDictionary.h"
 #include "texts/TextTables.h"
 #include "desktop/ui/Help.h"
-#include "selftest/ui/frmTest.h"
-#include "shell/ui/OptionsCommands.h"
-#include "shell/ui/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableView>
+
+#include <optional>
 
 namespace TestCommands {
 
@@ -23,6 +31,26 @@ DictionaryTestHost::DictionaryTestHost(frmMain &main, frmDictionary &window)
     : m_main(main)
     , m_window(window)
 {
+}
+
+DictionaryTestHost::~DictionaryTestHost() = default;
+
+void DictionaryTestHost::recordAnswer(const QStringList &entry, bool right, bool helped, int answerMs, QWidget *window)
+{
+    const DictionaryModel &model = *m_window.model();
+    QStringList languages = model.headers();
+    if (!languages.isEmpty())
+        languages.removeFirst(); // the page column
+    if (!m_recorder) {
+        const DocumentSlot &slot = Documents().slot(m_window.slot());
+        m_recorder = std::make_unique<AnswerRecorder>(Memory(), slot.isFree() ? QString() : slot.path, languages,
+                                                      model.entries());
+    }
+    const AnswerRecorder::Outcome outcome =
+        m_recorder->record(Direction::fromSelection(languages, testSelection()), entry, right, helped, answerMs,
+                           QDateTime::currentSecsSinceEpoch());
+    for (const LearningMemory::Notice &notice : outcome.notices)
+        MemoryMessages::tell(notice, MemoryMessages::Context::Test, window);
 }
 
 TestSelection &DictionaryTestHost::testSelection()
@@ -84,7 +112,33 @@ bool DictionaryTestHost::isFileOpen(const QString &path) const
     return false;
 }
 
-void showTest(frmMain &main, frmDictionary &window)
+namespace {
+
+// Learn asks its words in the order given, all of them, typed: the test choices of scope,
+// order and answer mode are set so while its window is open, and come back afterwards. Case
+// sensitivity stays as chosen.
+class LearnSettings
+{
+public:
+    LearnSettings()
+        : m_kept(CurrentTestSettings())
+    {
+        TestSettings &settings = CurrentTestSettings();
+        settings.scope = TestScope::AllEntries;
+        settings.order = QuestionOrder::BeginToEnd;
+        if (!settings.isTyped())
+            settings.mode = AnswerMode::TypedIgnoringCase;
+    }
+    ~LearnSettings() { CurrentTestSettings() = m_kept; }
+    LearnSettings(const LearnSettings &) = delete;
+    LearnSettings &operator=(const LearnSettings &) = delete;
+
+private:
+    const TestSettings m_kept;
+};
+
+// The test window on entries of the dictionary (all of them, or those Learn asks).
+void runTestWindow(frmMain &main, frmDictionary &window, const std::optional<QList<int>> &learn)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     window.statusLabel()->setText(DictionaryTexts::active().testing);
@@ -93,10 +147,21 @@ void showTest(frmMain &main, frmDictionary &window)
     const DictionaryModel &model = *window.model();
     QStringList languages = model.headers();
     const QString pageHeader = languages.isEmpty() ? QString() : languages.takeFirst();
+    QList<QStringList> entries;
+    if (learn) {
+        entries.reserve(learn->size());
+        for (int entry : *learn)
+            entries.append(model.entry(entry));
+    } else {
+        entries = model.entries();
+    }
     DictionaryTestHost host(main, window);
     QApplication::restoreOverrideCursor();
     {
-        frmTest test(host, languages, model.entries(), pageHeader, &main);
+        std::optional<LearnSettings> learnSettings;
+        if (learn)
+            learnSettings.emplace();
+        frmTest test(host, languages, entries, pageHeader, &main);
         QObject::connect(&test, &frmTest::symbolsMenuRequested, &test,
                          [&main](const QPoint &at) { OptionsCommands::popUpSymbolsMenu(main, at); });
         test.exec();
@@ -107,6 +172,20 @@ void showTest(frmMain &main, frmDictionary &window)
     window.statusLabel()->setText(DictionaryTexts::active().lblStatus);
     window.setBusy(false);
     window.Divide();
+    // The answers have moved the words on.
+    MemoryCommands::scheduleDueCount(main);
+}
+
+} // namespace
+
+void showTest(frmMain &main, frmDictionary &window)
+{
+    runTestWindow(main, window, std::nullopt);
+}
+
+void showLearn(frmMain &main, frmDictionary &window, const QList<int> &entries)
+{
+    runTestWindow(main, window, entries);
 }
 
 void connectTo(frmMain &main)

@@ -105,6 +105,10 @@ const EntryInfo kEntries[] = {
     {MenuEntry::Options, "mnuOptions", &MenuTextsRecord::mnuOptions},
     {MenuEntry::AddLanguageMenu, "mnuAddLanguageMenu", &MenuTextsRecord::mnuAddLanguageMenu},
     {MenuEntry::Test, "mnuTest", &MenuTextsRecord::mnuTest},
+    {MenuEntry::Learn, "mnuLearn", &MenuTextsRecord::mnuLearn},
+    {MenuEntry::Statistics, "mnuStatistics", &MenuTextsRecord::mnuStatistics},
+    {MenuEntry::ExportHistory, "mnuExportHistory", &MenuTextsRecord::mnuExportHistory},
+    {MenuEntry::ForgetHistory, "mnuForgetHistory", &MenuTextsRecord::mnuForgetHistory},
     {MenuEntry::TileHorizantally, "mnuTileHorizantally", &MenuTextsRecord::mnuTileHorizantally},
     {MenuEntry::TileVertically, "mnuTileVertically", &MenuTextsRecord::mnuTileVertically},
     {MenuEntry::Cascade, "mnuCascade", &MenuTextsRecord::mnuCascade},
@@ -138,8 +142,9 @@ const ButtonInfo kButtons[] = {
     {ToolbarButton::Save, 0, 4, "Save", &MainTextsRecord::tipSave},
     {ToolbarButton::Print, 0, 6, "Print", &MainTextsRecord::tipPrint},
     {ToolbarButton::Test, 0, 8, "Test", &MainTextsRecord::tipTest},
-    {ToolbarButton::Options, 0, 10, "Options", &MainTextsRecord::tipOptions},
-    {ToolbarButton::Help, 0, 12, "Help", &MainTextsRecord::tipHelp},
+    {ToolbarButton::Learn, 0, 9, "Learn", &MainTextsRecord::tipLearn},
+    {ToolbarButton::Options, 0, 11, "Options", &MainTextsRecord::tipOptions},
+    {ToolbarButton::Help, 0, 13, "Help", &MainTextsRecord::tipHelp},
     {ToolbarButton::AddLanguage, 1, 2, "AddLanguage", &MainTextsRecord::tipAddLanguage},
     {ToolbarButton::Cut, 1, 4, "Cut", &MainTextsRecord::tipCut},
     {ToolbarButton::Copy, 1, 5, "Copy", &MainTextsRecord::tipCopy},
@@ -150,17 +155,18 @@ const ButtonInfo kButtons[] = {
     {ToolbarButton::Symbols, 1, 14, "Symbols", &MainTextsRecord::tipSymbols},
 };
 static_assert(std::size(kButtons) == at(ToolbarButton::Count), "every toolbar button has its row");
-constexpr int kButtonPositions[2] = {12, 14};
+constexpr int kButtonPositions[2] = {13, 14};
 
 // The commands that need an open dictionary: enabled, and their menus shown, while one is open.
 const MenuEntry kDocumentEntries[] = {
     MenuEntry::SaveDictionary, MenuEntry::SaveDictionaryAs, MenuEntry::CloseDictionary, MenuEntry::DeleteDictionary,
     MenuEntry::ImportDictionary, MenuEntry::ExportDictionary, MenuEntry::Print, MenuEntry::PrintPreview,
     MenuEntry::Properties,
+    MenuEntry::Statistics, MenuEntry::ExportHistory, MenuEntry::ForgetHistory,
 };
 const Menu kDocumentMenus[] = {Menu::Edit, Menu::Dictionary, Menu::Window};
 const ToolbarButton kDocumentButtons[] = {
-    ToolbarButton::Save, ToolbarButton::Print, ToolbarButton::Test, ToolbarButton::AddLanguage,
+    ToolbarButton::Save, ToolbarButton::Print, ToolbarButton::Test, ToolbarButton::Learn, ToolbarButton::AddLanguage,
     ToolbarButton::Cut, ToolbarButton::Copy, ToolbarButton::Paste, ToolbarButton::Find,
     ToolbarButton::Delete, ToolbarButton::Undo, ToolbarButton::Symbols,
 };
@@ -174,6 +180,7 @@ struct EditStateTarget {
 
 const EditStateTarget kEditStateTargets[] = {
     {&EditCommandStates::test, MenuEntry::Test, ToolbarButton::Test},
+    {&EditCommandStates::test, MenuEntry::Learn, ToolbarButton::Learn},
     {&EditCommandStates::find, MenuEntry::Find, ToolbarButton::Find},
     {&EditCommandStates::find, MenuEntry::FindNext, std::nullopt},
     {&EditCommandStates::selectAll, MenuEntry::SelectAll, std::nullopt},
@@ -330,6 +337,11 @@ void frmMain::createMenus()
     addEntry(dictionary, MenuEntry::AddLanguageMenu);
     dictionary->addSeparator();
     addEntry(dictionary, MenuEntry::Test, {QKeySequence(Qt::CTRL | Qt::Key_T)});
+    addEntry(dictionary, MenuEntry::Learn, {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    addEntry(dictionary, MenuEntry::Statistics);
+    dictionary->addSeparator();
+    addEntry(dictionary, MenuEntry::ExportHistory);
+    addEntry(dictionary, MenuEntry::ForgetHistory);
 
     QMenu *plugIns = addMenu(Menu::PlugIns, true);
     plugIns->setTitle(QStringLiteral("&Plug-Ins"));
@@ -438,6 +450,13 @@ void frmMain::createStatusBar()
     m_progress->setMaximumHeight(m_panels[1]->sizeHint().height() + 4);
     m_progress->hide();
     bar->insertWidget(2, m_progress);
+    m_dueToday = new QLabel(bar);
+    m_dueToday->setObjectName(QStringLiteral("lblDueToday"));
+    m_dueToday->setFrameShape(QFrame::StyledPanel);
+    m_dueToday->setFrameShadow(QFrame::Sunken);
+    m_dueToday->setContentsMargins(4, 0, 4, 0);
+    m_dueToday->hide();
+    bar->addPermanentWidget(m_dueToday);
     m_wordCount = new QLabel(bar);
     m_wordCount->setObjectName(QStringLiteral("lblWordCount"));
     m_wordCount->setContentsMargins(4, 0, 4, 0);
@@ -470,6 +489,18 @@ QString frmMain::wordCountText() const
     const int count = window->model()->entryCount();
     const MainTextsRecord &texts = MainTexts::active();
     return grouped(count) + QLatin1Char(' ') + (count == 1 ? texts.wordCountOne : texts.wordCountMany);
+}
+
+void frmMain::setDueText(const QString &text)
+{
+    m_dueToday->setText(text);
+    m_dueToday->setAccessibleName(text);
+    m_dueToday->setVisible(!text.isEmpty());
+}
+
+QString frmMain::dueText() const
+{
+    return m_dueToday->text();
 }
 
 void frmMain::routeCommands()

@@ -27,7 +27,7 @@ enum class MenuEntry {
     ImportDictionary, ExportDictionary, Print, PrintPreview, Properties, Exit,
     Undo, Redo, Cut, Copy, CopySpecial, Paste, Delete, SelectAll, Find, FindNext,
     Toolbars, Options,
-    AddLanguageMenu, Test,
+    AddLanguageMenu, Test, Learn, Statistics, ExportHistory, ForgetHistory,
     TileHorizantally, TileVertically, Cascade, ArrangeIcons,
     HelpTopics, Tour, Tips, About,
     EditSymbols,
@@ -37,7 +37,7 @@ enum class MenuEntry {
 
 // The buttons of the two toolbars; the objectName of each is "Toolbar_<toolbar>_<name>".
 enum class ToolbarButton {
-    New, Open, Save, Print, Test, Options, Help,
+    New, Open, Save, Print, Test, Learn, Options, Help,
     AddLanguage, Cut, Copy, Paste, Find, Delete, Undo, Symbols,
     Count
 };
@@ -103,6 +103,10 @@ public:
     // The number of entries of the active dictionary ("10 000 words"), at the right of the
     // status bar; empty without a dictionary.
     QString wordCountText() const;
+    // The status bar's count of the active dictionary's words due today ("12 due today");
+    // empty hides it.
+    void setDueText(const QString &text);
+    QString dueText() const;
     void showUserName(); // panel 1: "Wordfolio is being used by" and the user's name
 
     // Geometry and state from the settings (start-up), and the matching writes at exit.
@@ -143,6 +147,7 @@ private:
     QLabel *m_panels[3] = {nullptr, nullptr, nullptr};
     QLabel *m_wordCount = nullptr;
     QProgressBar *m_progress = nullptr;
+    QLabel *m_dueToday = nullptr;
     QList<QAction *> m_windowListActions;
     QList<PlugIn> m_plugIns;
     QString m_dialogFileName;

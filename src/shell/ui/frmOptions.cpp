@@ -1,5 +1,7 @@
 #include "shell/ui/frmOptions.h"
 
+#include "memory/LearningMemory.h"
+#include "memory/LearningSettings.h"
 #include "document/AppState.h"
 #include "document/ui/ListFontStyle.h"
 #include "texts/Mnemonics.h"
@@ -31,6 +33,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -41,11 +44,13 @@ namespace {
 
 using Twips::px;
 
-// Frames of the six tabs, with their heights in twips.
-constexpr int kFrameHeights[6] = {3615, 1575, 1215, 1215, 2175, 3615};
-const char *const kFrameNames[6] = {"fraView", "fraPictures", "fraLanguage", "fraUser", "fraSounds", "fraSymbols"};
-const char *const kHelpTopics[6] = {"tabbladbeeld.htm", "plaatjes.htm",  "programmataal.htm",
-                                    "gebruikersinfo.htm", "geluiden.htm", "uitlegoversymbolen.htm"};
+// Frames of the tabs, with their heights in twips.
+constexpr int kFrameHeights[frmOptions::TabCount] = {3615, 1575, 1215, 1215, 2175, 3615, 2535};
+const char *const kFrameNames[frmOptions::TabCount] = {"fraView",   "fraPictures", "fraLanguage", "fraUser",
+                                                       "fraSounds", "fraSymbols",  "fraLearning"};
+const char *const kHelpTopics[frmOptions::TabCount] = {
+    "tabbladbeeld.htm", "plaatjes.htm",           "programmataal.htm", "gebruikersinfo.htm",
+    "geluiden.htm",     "uitlegoversymbolen.htm", "leren.htm"};
 
 template<typename W>
 W *make(QWidget *parent, const char *name)
@@ -81,7 +86,7 @@ frmOptions::frmOptions(QWidget *parent, Tab tab)
     setModal(true);
 
     m_tabs = make<QTabWidget>(this, "Tab1");
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < TabCount; ++i) {
         auto *page = new QWidget;
         page->setObjectName(QStringLiteral("Tab1_%1").arg(i));
         m_frames[i] = make<QGroupBox>(page, kFrameNames[i]);
@@ -94,6 +99,7 @@ frmOptions::frmOptions(QWidget *parent, Tab tab)
     buildUser(m_frames[UserTab]);
     buildSounds(m_frames[SoundsTab]);
     buildSymbols(m_frames[SymbolsTab]);
+    buildLearning(m_frames[LearningTab]);
 
     m_help = make<QPushButton>(this, "cmdHelp");
     m_ok = make<QPushButton>(this, "cmdOk");
@@ -267,13 +273,34 @@ void frmOptions::buildSymbols(QWidget *frame)
     connect(m_lstSymbols, &QTreeWidget::itemDoubleClicked, this, &frmOptions::editSymbol);
 }
 
+void frmOptions::buildLearning(QWidget *frame)
+{
+    const int boxHeight = std::max(px(300), QSpinBox().sizeHint().height());
+    m_lblRetention = make<QLabel>(frame, "lblRetention");
+    m_spnRetention = make<QSpinBox>(frame, "spnRetention");
+    m_spnRetention->setRange(LearningSettings::MinRetention, LearningSettings::MaxRetention);
+    m_spnRetention->setSuffix(QStringLiteral(" %"));
+    m_lblNewPerDay = make<QLabel>(frame, "lblNewPerDay");
+    m_spnNewPerDay = make<QSpinBox>(frame, "spnNewPerDay");
+    m_spnNewPerDay->setRange(0, LearningSettings::MaxNewPerDay);
+    m_lblRetention->setBuddy(m_spnRetention);
+    m_lblNewPerDay->setBuddy(m_spnNewPerDay);
+    m_spnRetention->setGeometry(px(3240), px(360), px(1095), boxHeight);
+    m_spnNewPerDay->setGeometry(px(3240), px(360) + boxHeight + px(180), px(1095), boxHeight);
+    m_lblRetentionHint = make<QLabel>(frame, "lblRetentionHint");
+    m_lblRetentionHint->setWordWrap(true);
+    m_lblRetentionHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
 void frmOptions::SetAPL()
 {
     const OptionsTextsRecord &t = OptionsTexts::active();
     setWindowTitle(t.caption);
-    const QString tabs[6] = {t.tabView, t.tabPictures, t.tabLanguage, t.tabUser, t.tabSounds, t.tabSymbols};
-    const QString frames[6] = {t.fraView, t.fraPictures, t.fraLanguage, t.fraUser, t.fraSounds, t.fraSymbols};
-    for (int i = 0; i < 6; ++i) {
+    const QString tabs[TabCount] = {t.tabView,  t.tabPictures, t.tabLanguage, t.tabUser,
+                                    t.tabSounds, t.tabSymbols, t.tabLearning};
+    const QString frames[TabCount] = {t.fraView,   t.fraPictures, t.fraLanguage, t.fraUser,
+                                      t.fraSounds, t.fraSymbols,  t.fraLearning};
+    for (int i = 0; i < TabCount; ++i) {
         m_tabs->setTabText(i, tabs[i]);
         m_frames[i]->setTitle(frames[i]);
     }
@@ -311,6 +338,11 @@ void frmOptions::SetAPL()
     m_cmdAddSymbol->setText(t.cmdAddSymbol);
     m_cmdRemoveSymbol->setText(t.cmdRemoveSymbol);
     m_cmdEditSymbol->setText(t.cmdEditSymbol);
+    m_lblRetention->setText(t.lblRetention);
+    m_spnRetention->setAccessibleName(Mnemonics::removed(t.lblRetention).remove(QLatin1Char(':')));
+    m_lblNewPerDay->setText(t.lblNewPerDay);
+    m_spnNewPerDay->setAccessibleName(Mnemonics::removed(t.lblNewPerDay).remove(QLatin1Char(':')));
+    m_lblRetentionHint->setText(t.lblRetentionHint);
     m_help->setText(ButtonTexts::active().help);
     m_ok->setText(ButtonTexts::active().ok);
     m_cancel->setText(ButtonTexts::active().cancel);
@@ -360,6 +392,18 @@ void frmOptions::relayout()
         left += symbolButton + gap;
     }
 
+    // The spin boxes stand right of the wider of their captions.
+    const int captionWidth = std::max(m_lblRetention->sizeHint().width(), m_lblNewPerDay->sizeHint().width());
+    const int boxLeft = std::max(px(3240), px(240) + captionWidth + px(165));
+    const int boxWidth = std::max(px(1095), m_spnRetention->sizeHint().width());
+    for (QSpinBox *box : {m_spnRetention, m_spnNewPerDay})
+        box->setGeometry(std::min(boxLeft, px(240) + inner - boxWidth), box->y(), boxWidth, box->height());
+    for (const auto &[label, box] : {std::pair{m_lblRetention, m_spnRetention}, std::pair{m_lblNewPerDay, m_spnNewPerDay}})
+        label->setGeometry(px(240), box->y() + (box->height() - label->sizeHint().height()) / 2,
+                           box->x() - px(240) - px(120), label->sizeHint().height());
+    const int hintTop = m_spnNewPerDay->geometry().bottom() + px(240);
+    m_lblRetentionHint->setGeometry(px(240), hintTop, inner, m_frames[LearningTab]->height() - hintTop - px(120));
+
     m_tabs->resize(px(5325) + extra, m_tabs->height());
     m_ok->move(px(2850) + extra, m_ok->y());
     m_cancel->move(px(4200) + extra, m_cancel->y());
@@ -395,6 +439,10 @@ void frmOptions::load()
     }
 
     m_txtName->setText(app.UserName);
+
+    const LearningSettings learning = LearningSettings::read();
+    m_spnRetention->setValue(learning.retentionPercent);
+    m_spnNewPerDay->setValue(learning.newPerDay);
 
     m_lstSymbols->clear();
     const SymbolTable &table = Symbols();
@@ -509,7 +557,7 @@ void frmOptions::showMessageOnTab(const QString &text, Tab tab, QWidget *focus)
 
 void frmOptions::showHelp()
 {
-    ShowHelpTopic(QLatin1String(kHelpTopics[qBound(0, m_tabs->currentIndex(), 5)]));
+    ShowHelpTopic(QLatin1String(kHelpTopics[qBound(0, m_tabs->currentIndex(), TabCount - 1)]));
 }
 
 void frmOptions::accept()
@@ -561,6 +609,11 @@ void frmOptions::accept()
     Settings::SoundGood.write(app.soundGood);
     Settings::SoundWrong.write(app.soundWrong);
     Settings::APL.write(QString::number(APL()));
+    LearningSettings learning;
+    learning.retentionPercent = m_spnRetention->value();
+    learning.newPerDay = m_spnNewPerDay->value();
+    learning.write();
+    Memory().setSettings(learning);
     ReportSettingsWrite(settings.commit(), this);
 
     SymbolTable &table = Symbols();

@@ -12,10 +12,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 class QTreeWidget;
 
-// The options dialog: six tabs of preferences, read from the application state and the
+// The options dialog: seven tabs of preferences, read from the application state and the
 // settings when it opens. OK applies them to the program, writes them through the settings
 // accessors and replaces the symbol table; Cancel, Escape and the close box change nothing.
 class frmOptions : public QDialog, public LanguageAware
@@ -23,7 +24,7 @@ class frmOptions : public QDialog, public LanguageAware
     Q_OBJECT
 
 public:
-    enum Tab { ViewTab, PicturesTab, LanguageTab, UserTab, SoundsTab, SymbolsTab };
+    enum Tab { ViewTab, PicturesTab, LanguageTab, UserTab, SoundsTab, SymbolsTab, LearningTab, TabCount };
 
     explicit frmOptions(QWidget *parent = nullptr, Tab tab = ViewTab);
 
@@ -46,6 +47,7 @@ private:
     void buildUser(QWidget *page);
     void buildSounds(QWidget *page);
     void buildSymbols(QWidget *page);
+    void buildLearning(QWidget *page);
     void load();
     void relayout();
     void updateEnabled();
@@ -60,7 +62,7 @@ private:
     void showHelp();
 
     QTabWidget *m_tabs = nullptr;
-    QGroupBox *m_frames[6] = {};
+    QGroupBox *m_frames[TabCount] = {};
     QCheckBox *m_chkRecentFiles = nullptr;
     QCheckBox *m_chkShowTips = nullptr;
     QCheckBox *m_chkShowSF = nullptr;
@@ -90,6 +92,11 @@ private:
     QPushButton *m_cmdAddSymbol = nullptr;
     QPushButton *m_cmdRemoveSymbol = nullptr;
     QPushButton *m_cmdEditSymbol = nullptr;
+    QLabel *m_lblRetention = nullptr;
+    QSpinBox *m_spnRetention = nullptr;
+    QLabel *m_lblNewPerDay = nullptr;
+    QSpinBox *m_spnNewPerDay = nullptr;
+    QLabel *m_lblRetentionHint = nullptr;
     QPushButton *m_help = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
