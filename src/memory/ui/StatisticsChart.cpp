@@ -3,9 +3,9 @@
 #include "memory/StatisticsTables.h"
 #include "texts/MemoryTexts.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QBarSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -30,24 +30,28 @@ QChart *newChart()
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setMargins(QMargins(4, 4, 16, 4)); // room for the last date under the axis
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }
 
-// One label a day, "24 Dec" in the locale's words; every label is another day, so none repeat.
-QBarCategoryAxis *dayAxis(const QList<QDate> &dates, const QLocale &locale)
+// The days at 0, 1, 2, ... along the axis, a date written under every seventh ("24 Dec" in the
+// locale's words) counted from the last one, so that today (or the last day) is always named and
+// the labels stay readable on a narrow chart. The tables hold every day.
+QCategoryAxis *dayAxis(const QList<QDate> &dates, const QLocale &locale, bool fromLast)
 {
-    auto *axis = new QBarCategoryAxis;
-    QStringList labels;
-    for (const QDate &date : dates)
-        labels.append(locale.toString(date, QStringLiteral("d MMM")));
-    axis->append(labels);
-    axis->setLabelsAngle(-90);
-    QFont font = axis->labelsFont();
-    font.setPointSizeF(std::max(6.0, font.pointSizeF() - 1));
-    axis->setLabelsFont(font);
+    auto *axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(-0.5, dates.size() - 0.5);
+    axis->setStartValue(-0.5);
+    const qsizetype count = dates.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype step = fromLast ? count - 1 - i : i;
+        if (step % 7 == 0)
+            axis->append(locale.toString(dates.at(i), QStringLiteral("d MMM")), double(i));
+    }
     axis->setGridLineVisible(false);
+    axis->setTruncateLabels(false);
     return axis;
 }
 
@@ -100,7 +104,7 @@ QChart *reviews(const QList<HistoryStatistics::Day> &days, const QLocale &locale
     series->append(right);
     series->append(wrong);
     series->setBarWidth(0.8);
-    attach(chart, series, dayAxis(datesOf(days), locale), countAxis(highest));
+    attach(chart, series, dayAxis(datesOf(days), locale, true), countAxis(highest));
     return chart;
 }
 
@@ -121,7 +125,7 @@ QChart *rightShare(const QList<HistoryStatistics::Day> &days, const QLocale &loc
     percent->setRange(0, 100);
     percent->setTickCount(6);
     percent->setLabelFormat(QStringLiteral("%d %%"));
-    attach(chart, series, dayAxis(datesOf(days), locale), percent);
+    attach(chart, series, dayAxis(datesOf(days), locale, true), percent);
     chart->legend()->hide();
     return chart;
 }
@@ -141,7 +145,7 @@ QChart *due(const QList<HistoryStatistics::DueDay> &days, const QLocale &locale)
     auto *series = new QBarSeries;
     series->append(set);
     series->setBarWidth(0.8);
-    attach(chart, series, dayAxis(datesOf(days), locale), countAxis(highest));
+    attach(chart, series, dayAxis(datesOf(days), locale, false), countAxis(highest));
     chart->legend()->hide();
     return chart;
 }
@@ -161,9 +165,8 @@ QChart *words(const HistoryStatistics::EntryCounts &counts)
     for (const auto &stage : stages) {
         QPieSlice *slice = series->append(stage.name + QStringLiteral(": ") + QString::number(stage.count), stage.count);
         slice->setColor(stage.colour);
-        slice->setLabelVisible(stage.count > 0);
     }
-    series->setPieSize(0.7);
+    series->setPieSize(0.8); // the legend names each slice with its count
     chart->addSeries(series);
     chart->legend()->setAlignment(Qt::AlignRight);
     return chart;

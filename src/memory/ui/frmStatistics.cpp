@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
@@ -70,7 +71,7 @@ frmStatistics::frmStatistics(const ReviewHistory &history, const Dictionary &dic
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     setMinimumSize(std::min(560, available.width()), std::min(400, available.height()));
-    resize(std::min(900, available.width() - 40), std::min(640, available.height() - 60));
+    resize(std::min(1000, available.width() - 40), std::min(720, available.height() - 60));
 }
 
 frmStatistics::~frmStatistics() = default;
@@ -120,8 +121,8 @@ void frmStatistics::build()
         m_lists[tab]->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_lists[tab]->setAlternatingRowColors(true);
         m_lists[tab]->verticalHeader()->hide();
-        m_lists[tab]->horizontalHeader()->setStretchLastSection(true);
-        m_lists[tab]->setMinimumWidth(200);
+        m_lists[tab]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_lists[tab]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         row->addWidget(m_charts[tab], 3);
         row->addWidget(m_lists[tab], 1);
         column->addLayout(row, 1);
@@ -239,6 +240,12 @@ void frmStatistics::showFigures(Tab tab, QChart *chart, const StatisticsTables::
         }
     }
     list->resizeColumnsToContents();
+    // The table is as wide as its columns, so no figure is cut off; the chart takes the rest.
+    for (int column = 0; column < list->columnCount(); ++column)
+        list->setColumnWidth(column, list->columnWidth(column) + 12);
+    const int width = 2 * list->frameWidth() + list->horizontalHeader()->length()
+                      + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setFixedWidth(std::max(width, 160));
 }
 
 void frmStatistics::copy(bool selectedOnly)
