@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QScreen>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -127,9 +126,7 @@ void frmStatistics::build()
         row->addWidget(m_lists[tab], 1);
         column->addLayout(row, 1);
         m_tabs->addTab(page, QString());
-        // Ctrl+C in a table copies the rows chosen, or the whole table.
-        auto *copyRows = new QShortcut(QKeySequence::Copy, m_lists[tab], nullptr, nullptr, Qt::WidgetShortcut);
-        connect(copyRows, &QShortcut::activated, this, [this] { copy(true); });
+        m_lists[tab]->installEventFilter(this);
     }
     outer->addWidget(m_tabs, 1);
 
@@ -246,6 +243,18 @@ void frmStatistics::showFigures(Tab tab, QChart *chart, const StatisticsTables::
     const int width = 2 * list->frameWidth() + list->horizontalHeader()->length()
                       + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     list->setFixedWidth(std::max(width, 160));
+}
+
+bool frmStatistics::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+C in a table copies the rows chosen with their headers (the view alone would copy
+    // one cell), or the whole table.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)
+        && std::find(m_lists.cbegin(), m_lists.cend(), watched) != m_lists.cend()) {
+        copy(true);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmStatistics::copy(bool selectedOnly)

@@ -54,6 +54,9 @@ public:
     bool showsThisDictionary() const;
     void setShowsThisDictionary(bool thisOne);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void build();
     void load();
