@@ -19,9 +19,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # The Qt, C and C++ libraries the programs link come from dpkg-shlibdeps; the plug-ins Qt loads at
-# run time (the sound back-end, the translations of its own dialogs) are named here.
+# run time (the sound back-end, the SQLite driver of the learning history, the translations of its
+# own dialogs) are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6multimedia6, shared-mime-info, desktop-file-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6multimedia6, libqt6sql6-sqlite, shared-mime-info, desktop-file-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, fonts-dejavu-core")
 
 # Stripped as Debian's dh_strip strips programs: besides the debugging symbols (CPACK_STRIP_FILES,
