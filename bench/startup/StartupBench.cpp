@@ -158,6 +158,7 @@ BENCHMARK(BM_StartMinimalMainWindow)->UseManualTime()->Iterations(20)->Unit(benc
 void useFolder(const QString &folder)
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder + QStringLiteral("/data")));
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder + QStringLiteral("/config"));
 }

@@ -22,6 +22,8 @@ int runBenchmarksInProgram(int argc, char **argv, QTemporaryDir *&dir, const std
     QTemporaryDir folder;
     dir = &folder;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
+    // The learning history too, which the program opens once a dictionary with a file is shown.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath(QStringLiteral("config")));
     QApplication app(argc, argv);
