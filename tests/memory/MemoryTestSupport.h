@@ -1,10 +1,12 @@
 #pragma once
 
+#include "TmpfsMount.h"
+
 #include "memory/ReviewHistory.h"
 
 #include <QString>
 
-// Shared by the memory tests: answers, counts, and small file systems to make faults real.
+// Shared by the memory tests: answers and counts (TmpfsMount makes faults real).
 namespace MemoryTest {
 
 // A time given as ISO 8601 text, in UTC seconds.
@@ -22,22 +24,5 @@ QList<QStringList> entries();
 qint64 count(const ReviewHistory &history, const char *table);
 // PRAGMA quick_check of the history's connection: "ok" when sound.
 QString quickCheck(const ReviewHistory &history);
-
-// A tmpfs of the given size mounted on a folder for as long as the object lives (needs root).
-class TmpfsMount
-{
-public:
-    TmpfsMount(const QString &folder, int kilobytes);
-    ~TmpfsMount();
-    TmpfsMount(const TmpfsMount &) = delete;
-    TmpfsMount &operator=(const TmpfsMount &) = delete;
-
-    bool isMounted() const { return m_mounted; }
-    bool remountReadOnly();
-
-private:
-    QString m_folder;
-    bool m_mounted = false;
-};
 
 } // namespace MemoryTest

@@ -2,6 +2,7 @@
 #include "Program.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
+#include "TmpfsMount.h"
 
 #include "shell/ui/Main.h"
 #include "shell/ui/MemoryCommands.h"
@@ -21,6 +22,8 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -257,5 +260,103 @@ private Q_SLOTS:
     }
 };
 
+// A history that cannot be used, as the faults come, through the real windows: the program goes
+// on, the learner is told why, and nothing of the history is lost.
+class MemoryFaultsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { TestEnvironment::reset(); }
+    void cleanup() { Dialogs::cancelPending(); }
+
+    // A damaged file is kept aside whole and a new history started; the learner is told where
+    // the old one is, once, as soon as the history is first opened.
+    void damagedHistoryIsKeptAside()
+    {
+        const QByteArray damaged = QByteArray("[Wordfolio File] no database here\n").repeated(300);
+        Program::writeFile(u"data/Wordfolio/memory.sqlite"_s, damaged);
+        const QString path = dictionaryFile(u"words.vcb"_s);
+        frmMain *main = Program::start({path});
+        QTRY_COMPARE(main->dueText(), u"6 due today"_s);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const QString told = MessageBox::shown().first().text;
+        const QString aside = Memory().lastOpen().keptAside;
+        QVERIFY(aside.startsWith(Memory().path() + u".damaged-"_s));
+        QCOMPARE(Program::readFile(aside), damaged);
+        QCOMPARE(told, MemoryTexts::active().recovered.arg(Memory().path(), aside));
+
+        Dialogs::whenModal(u"frmStatistics"_s, [](QWidget *window) { window->close(); });
+        Program::trigger(u"mnuStatistics"_s);
+        QCOMPARE(MessageBox::shown().size(), 1);
+    }
+
+    // Another process holds the history: the quiet count gives up without a word; Learn says
+    // why it cannot start, every time it is chosen; once the other lets go, Learn runs.
+    void historyHeldByAnotherProcess()
+    {
+        {
+            ReviewHistory made;
+            QVERIFY(made.open(Memory().path()).isOpen());
+        }
+        QProcess locker;
+        locker.start(QStringLiteral(WORDFOLIO_MEMORY_HELPER), {u"lock"_s, Memory().path()});
+        QVERIFY(locker.waitForStarted());
+        QVERIFY(locker.waitForReadyRead(10000));
+        QCOMPARE(locker.readLine().trimmed(), QByteArray("locked"));
+
+        frmMain *main = Program::start({dictionaryFile(u"words.vcb"_s)});
+        QTRY_VERIFY(Memory().lastOpen().status == ReviewHistory::Status::Locked);
+        QVERIFY(main->dueText().isEmpty());
+        QVERIFY(MessageBox::shown().isEmpty());
+
+        Program::trigger(u"mnuLearn"_s);
+        Program::trigger(u"mnuLearn"_s);
+        const QString told = shownTexts().value(0);
+        QVERIFY2(told.startsWith(MemoryTexts::active().locked.arg(Memory().path())), qPrintable(told));
+        QVERIFY(told.contains(MemoryTexts::active().cannotLearn));
+        QCOMPARE(shownTexts(), (QStringList{told, told}));
+
+        locker.closeWriteChannel();
+        QVERIFY(locker.waitForFinished(10000));
+        bool opened = false;
+        Dialogs::whenModal(u"frmTest"_s, [&opened](QWidget *window) {
+            opened = true;
+            window->close();
+        });
+        Program::trigger(u"mnuLearn"_s);
+        QVERIFY(opened);
+        QCOMPARE(MessageBox::shown().size(), 2);
+    }
+
+    // A folder that cannot be written (a read-only mount): the statistics and Learn say so.
+    void readOnlyFolder()
+    {
+        const QString folder = TestEnvironment::rootPath() + u"/readonly"_s;
+        QVERIFY(QDir().mkpath(folder));
+        TmpfsMount mount(folder, 1024);
+        if (!mount.isMounted())
+            QSKIP("a read-only folder needs a mount (root) here");
+        Memory().setPath(folder + u"/memory.sqlite"_s);
+        {
+            ReviewHistory made;
+            QVERIFY(made.open(Memory().path()).isOpen());
+        }
+        QVERIFY(mount.remountReadOnly());
+        Program::start({dictionaryFile(u"words.vcb"_s)});
+        Program::trigger(u"mnuStatistics"_s);
+        Program::trigger(u"mnuLearn"_s);
+        const MemoryTextsRecord &texts = MemoryTexts::active();
+        const QStringList told = shownTexts();
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told.at(0).startsWith(texts.readOnly.arg(Memory().path()) + u"\n\n"_s + texts.cannotShow),
+                 qPrintable(told.at(0)));
+        QVERIFY2(told.at(1).startsWith(texts.readOnly.arg(Memory().path()) + u"\n\n"_s + texts.cannotLearn),
+                 qPrintable(told.at(1)));
+        QCOMPARE(MessageBox::shown().first().icon, MessageBox::Icon::Exclamation);
+    }
+};
+
 WORDFOLIO_TEST(MemoryCommandsTest);
+WORDFOLIO_TEST(MemoryFaultsTest);
 #include "LearningMemoryWindowsTest.moc"
