@@ -225,7 +225,8 @@ private Q_SLOTS:
 
         AnswerRecorder saved(memory, dir.filePath(u"words.vcb"_s), languages(), entries());
         QVERIFY(!saved.record(englishToFrench(), {u"4"_s, u" "_s, QString(), u"Baum"_s}, true, false, 1, 100).recorded);
-        QVERIFY(!saved.record(Direction({u"English"_s}, {u"Spanish"_s}), entries().at(0), true, false, 1, 100).recorded);
+        QVERIFY(
+            !saved.record(Direction({u"English"_s}, {u"Spanish"_s}), entries().at(0), true, false, 1, 100).recorded);
         QVERIFY(saved.record(englishToFrench(), entries().at(0), true, false, 1, 100).recorded);
         QCOMPARE(count(memory.history(), "reviews"), 1);
     }
@@ -244,7 +245,8 @@ private Q_SLOTS:
         QCOMPARE(first.notices.first().kind, LearningMemory::Notice::Kind::Unavailable);
 
         QVERIFY(QFile::remove(dir.filePath(u"blocked"_s)));
-        const AnswerRecorder::Outcome second = recorder.record(englishToFrench(), entries().at(1), false, false, 1, 100);
+        const AnswerRecorder::Outcome second = recorder.record(englishToFrench(), entries().at(1), false, false, 1,
+                                                               100);
         QVERIFY(!second.recorded);
         QVERIFY(second.notices.isEmpty());
         QVERIFY(!memory.isOpen());
@@ -270,10 +272,15 @@ private Q_SLOTS:
         const qint64 tomorrow = LocalDays::startOf(today.addDays(1));
         // Entry 0 wrong (due a minute later), 1 right (ten minutes), 2 and 3 set for tonight and
         // for tomorrow through the cards table.
-        QVERIFY(history.recordAnswer(answer(id, englishToFrench(), keys.key(entries().at(0)), Rating::Again, morning)).ok);
-        QVERIFY(history.recordAnswer(answer(id, englishToFrench(), keys.key(entries().at(1)), Rating::Good, morning)).ok);
+        QVERIFY(
+            history.recordAnswer(answer(id, englishToFrench(), keys.key(entries().at(0)), Rating::Again, morning)).ok);
+        QVERIFY(
+            history.recordAnswer(answer(id, englishToFrench(), keys.key(entries().at(1)), Rating::Good, morning)).ok);
         for (int i : {2, 3})
-            QVERIFY(history.recordAnswer(answer(id, englishToFrench(), keys.key(entries().at(i)), Rating::Easy, morning - 9 * 86400)).ok);
+            QVERIFY(history
+                        .recordAnswer(
+                            answer(id, englishToFrench(), keys.key(entries().at(i)), Rating::Easy, morning - 9 * 86400))
+                        .ok);
         QSqlQuery due(history.database());
         due.prepare(u"UPDATE cards SET due = ? WHERE entry_key = ?"_s);
         for (const auto &[entry, at] : {std::pair{2, tomorrow - 60}, std::pair{3, tomorrow + 60}}) {

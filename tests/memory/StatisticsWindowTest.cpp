@@ -84,7 +84,9 @@ private Q_SLOTS:
             const int entry = random.bounded(4); // entries 4 and 5 stay new
             const Rating rating = Rating(random.bounded(1, 5));
             const qint64 dictionary = i % 5 == 0 ? other : words;
-            QVERIFY(history.recordAnswer(answer(dictionary, englishToFrench(), keys.key(entries().at(entry)), rating, at)).ok);
+            QVERIFY(
+                history.recordAnswer(answer(dictionary, englishToFrench(), keys.key(entries().at(entry)), rating, at))
+                    .ok);
         }
         // One card known for long, so every stage has words.
         QSqlQuery known(history.database());
@@ -112,10 +114,16 @@ private Q_SLOTS:
                 QVariantList bounds{LocalDays::startOf(day(row)), LocalDays::startOf(day(row).addDays(1))};
                 if (shown)
                     bounds.append(shown);
-                const qint64 answered = sqlCount(history, u"SELECT count(*) FROM reviews WHERE time >= ? AND time < ?"_s + only, bounds);
-                const qint64 correct = sqlCount(history, u"SELECT count(*) FROM reviews WHERE correct = 1 AND time >= ? AND time < ?"_s + only, bounds);
-                QCOMPARE(reviews.rows.at(row), (QStringList{day(row).toString(Qt::ISODate), QString::number(answered), QString::number(correct)}));
-                QCOMPARE(right.rows.at(row).at(1), answered ? QString::number(qRound(100.0 * correct / answered)) : QString());
+                const qint64 answered = sqlCount(
+                    history, u"SELECT count(*) FROM reviews WHERE time >= ? AND time < ?"_s + only, bounds);
+                const qint64 correct = sqlCount(
+                    history, u"SELECT count(*) FROM reviews WHERE correct = 1 AND time >= ? AND time < ?"_s + only,
+                    bounds);
+                QCOMPARE(
+                    reviews.rows.at(row),
+                    (QStringList{day(row).toString(Qt::ISODate), QString::number(answered), QString::number(correct)}));
+                QCOMPARE(right.rows.at(row).at(1),
+                         answered ? QString::number(qRound(100.0 * correct / answered)) : QString());
                 total += int(answered);
             }
             QVERIFY(total > 100);
@@ -128,7 +136,9 @@ private Q_SLOTS:
                                     LocalDays::startOf(date.addDays(1))};
                 if (shown)
                     bounds.append(shown);
-                QCOMPARE(due.rows.at(row).at(1), QString::number(sqlCount(history, u"SELECT count(*) FROM cards WHERE due >= ? AND due < ?"_s + only, bounds)));
+                QCOMPARE(due.rows.at(row).at(1),
+                         QString::number(sqlCount(
+                             history, u"SELECT count(*) FROM cards WHERE due >= ? AND due < ?"_s + only, bounds)));
             }
 
             // The charts draw the tables' numbers.
@@ -143,7 +153,8 @@ private Q_SLOTS:
             }
             QCOMPARE(values(bars->barSets().at(0)), tableRight);
             QCOMPARE(values(bars->barSets().at(1)), tableWrong);
-            const auto *line = qobject_cast<QLineSeries *>(child<QChartView>(&window, "picRight")->chart()->series().value(0));
+            const auto *line = qobject_cast<QLineSeries *>(
+                child<QChartView>(&window, "picRight")->chart()->series().value(0));
             QVERIFY(line);
             for (const QPointF &point : line->points())
                 QCOMPARE(QString::number(int(point.y())), right.rows.at(int(point.x())).at(1));
@@ -152,13 +163,15 @@ private Q_SLOTS:
         // The words of the dictionary in the direction: a card counts as known from a
         // stability of 21 days in review, entries without a card are new.
         const qint64 withCard = sqlCount(history, u"SELECT count(*) FROM cards WHERE dictionary = ?"_s, {words});
-        const qint64 knownCards = sqlCount(history, u"SELECT count(*) FROM cards WHERE dictionary = ? AND state = 2 AND stability >= 21"_s, {words});
+        const qint64 knownCards = sqlCount(
+            history, u"SELECT count(*) FROM cards WHERE dictionary = ? AND state = 2 AND stability >= 21"_s, {words});
         const StatisticsTables::Table &stages = window.table(frmStatistics::WordsTab);
         QCOMPARE(stages.rows.at(0).at(1), QString::number(entries().size() - withCard));
         QCOMPARE(stages.rows.at(1).at(1), QString::number(withCard - knownCards));
         QCOMPARE(stages.rows.at(2).at(1), QString::number(knownCards));
         QVERIFY(knownCards >= 1 && withCard - knownCards >= 1);
-        const auto *pie = qobject_cast<QPieSeries *>(child<QChartView>(&window, "picWords")->chart()->series().value(0));
+        const auto *pie = qobject_cast<QPieSeries *>(
+            child<QChartView>(&window, "picWords")->chart()->series().value(0));
         QVERIFY(pie);
         for (int stage = 0; stage < 3; ++stage)
             QCOMPARE(QString::number(int(pie->slices().at(stage)->value())), stages.rows.at(stage).at(1));
@@ -209,7 +222,9 @@ private Q_SLOTS:
                 else if (!qobject_cast<QComboBox *>(widget) && !qobject_cast<QTableWidget *>(widget)
                          && !qobject_cast<QChartView *>(widget))
                     continue;
-                QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName() + u" "_s + QString::fromLatin1(widget->metaObject()->className())));
+                QVERIFY2(
+                    !name.isEmpty(),
+                    qPrintable(widget->objectName() + u" "_s + QString::fromLatin1(widget->metaObject()->className())));
             }
         }
     }

@@ -1,7 +1,7 @@
 #include "memory/ui/MemoryMessages.h"
 
-#include "platform/ui/MessageBox.h"
 #include "texts/MemoryTexts.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QDir>
 

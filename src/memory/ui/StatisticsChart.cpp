@@ -163,7 +163,8 @@ QChart *words(const HistoryStatistics::EntryCounts &counts)
                   {texts.stageLearning, counts.learning, LearningColour},
                   {texts.stageKnown, counts.known, RightColour}};
     for (const auto &stage : stages) {
-        QPieSlice *slice = series->append(stage.name + QStringLiteral(": ") + QString::number(stage.count), stage.count);
+        QPieSlice *slice = series->append(stage.name + QStringLiteral(": ") + QString::number(stage.count),
+                                          stage.count);
         slice->setColor(stage.colour);
     }
     series->setPieSize(0.8); // the legend names each slice with its count

@@ -1,13 +1,12 @@
 #include "memory/ui/frmStatistics.h"
 
-#include "memory/LearningMemory.h"
 #include "memory/ReviewHistory.h"
 #include "memory/ui/StatisticsChart.h"
-#include "platform/ui/Clipboard.h"
+#include "desktop/ui/Help.h"
 #include "texts/InterfaceLanguage.h"
 #include "texts/Mnemonics.h"
 #include "texts/TextTables.h"
-#include "desktop/ui/Help.h"
+#include "platform/ui/Clipboard.h"
 
 #include <QChart>
 #include <QChartView>
@@ -37,7 +36,8 @@ QString tabObject(const char *prefix, int tab)
 
 QLocale interfaceLocale()
 {
-    return APL() == 1 ? QLocale(QLocale::Dutch, QLocale::Netherlands) : QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return APL() == 1 ? QLocale(QLocale::Dutch, QLocale::Netherlands)
+                      : QLocale(QLocale::English, QLocale::UnitedKingdom);
 }
 
 // The names of the dictionary's languages whose normal form is among names, in column order.

@@ -193,7 +193,8 @@ void updateDueCount(frmMain &main)
     if (const std::optional<LearningMemory::Notice> recovered = memory.takeRecoveredNotice())
         MemoryMessages::tell(*recovered, Context::Quiet, &main);
     const qint64 at = now();
-    const ReviewHistory::DictionaryResult found = memory.history().dictionary(view.path, view.languages, view.entries, at);
+    const ReviewHistory::DictionaryResult found = memory.history().dictionary(view.path, view.languages, view.entries,
+                                                                              at);
     if (!found.ok) {
         main.setDueText(QString());
         return;

@@ -398,7 +398,8 @@ void frmOptions::relayout()
     const int boxWidth = std::max(px(1095), m_spnRetention->sizeHint().width());
     for (QSpinBox *box : {m_spnRetention, m_spnNewPerDay})
         box->setGeometry(std::min(boxLeft, px(240) + inner - boxWidth), box->y(), boxWidth, box->height());
-    for (const auto &[label, box] : {std::pair{m_lblRetention, m_spnRetention}, std::pair{m_lblNewPerDay, m_spnNewPerDay}})
+    for (const auto &[label, box] :
+         {std::pair{m_lblRetention, m_spnRetention}, std::pair{m_lblNewPerDay, m_spnNewPerDay}})
         label->setGeometry(px(240), box->y() + (box->height() - label->sizeHint().height()) / 2,
                            box->x() - px(240) - px(120), label->sizeHint().height());
     const int hintTop = m_spnNewPerDay->geometry().bottom() + px(240);
