@@ -83,7 +83,7 @@ void OptionsTexts::fill()
         .tabUser = u"&User"_s,
         .tabSounds = u"Sou&nds"_s,
         .tabSymbols = u"&Symbols"_s,
-        .tabLearning = u"L&earning"_s,
+        .tabLearning = u"&Memory"_s,
         .fraLearning = u"Learning due words"_s,
         .lblRetention = u"&Desired retention:"_s,
         .lblNewPerDay = u"New &words a day:"_s,
@@ -123,10 +123,10 @@ void OptionsTexts::fill()
         .tabUser = u"&Gebruiker"_s,
         .tabSounds = u"Geluide&n"_s,
         .tabSymbols = u"&Symbolen"_s,
-        .tabLearning = u"&Leren"_s,
+        .tabLearning = u"&Woorden leren"_s,
         .fraLearning = u"Woorden leren"_s,
         .lblRetention = u"Gewenste &retentie:"_s,
-        .lblNewPerDay = u"Nieuwe &woorden per dag:"_s,
+        .lblNewPerDay = u"Nieuwe woorden per &dag:"_s,
         .lblRetentionHint = u"Het deel van de woorden dat je nog wilt kennen als ze terugkomen. Hoe hoger, hoe eerder en vaker ze gevraagd worden."_s,
     };
     setRecords(std::move(english), std::move(dutch));
