@@ -22,10 +22,10 @@ bool AnswerRecorder::prepare(qint64 now, Outcome &outcome)
         if (notice)
             outcome.notices.append(*notice);
     };
-    if (m_path.isEmpty()) {
-        tell(m_memory.unsavedNotice());
+    // A dictionary without a file has no identity the history could find again; Learn and the
+    // statistics say so when asked.
+    if (m_path.isEmpty())
         return false;
-    }
     const bool opened = m_memory.open(LearningMemory::Attempt::Again);
     tell(m_memory.takeRecoveredNotice());
     if (!opened) {

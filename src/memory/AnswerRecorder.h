@@ -26,7 +26,7 @@ public:
         QList<LearningMemory::Notice> notices; // what the learner is to be told, in order
     };
 
-    // path: the dictionary's file (empty for one never saved, which is not recorded);
+    // path: the dictionary's file (empty for one never saved, whose answers are not recorded);
     // languages and entries: the dictionary as the model holds it (entries with the page first).
     AnswerRecorder(LearningMemory &memory, const QString &path, const QStringList &languages,
                    const QList<QStringList> &entries);

@@ -95,20 +95,9 @@ LearningMemory::Notice LearningMemory::unavailable(ReviewHistory::Status status,
     return notice;
 }
 
-std::optional<LearningMemory::Notice> LearningMemory::unsavedNotice()
-{
-    if (m_toldUnsaved)
-        return std::nullopt;
-    m_toldUnsaved = true;
-    Notice notice;
-    notice.kind = Notice::Kind::Unsaved;
-    return notice;
-}
-
 void LearningMemory::resetNotices()
 {
     m_toldUnavailable = false;
-    m_toldUnsaved = false;
 }
 
 LearningMemory &Memory()

@@ -23,7 +23,6 @@ public:
         enum class Kind {
             Unavailable, // the history cannot be opened or written: status and reason say why
             Recovered,   // the file was damaged, kept aside as keptAside, and a new one started
-            Unsaved,     // the dictionary has no file yet, so its answers are not kept
         };
         Kind kind = Kind::Unavailable;
         ReviewHistory::Status status = ReviewHistory::Status::Failed;
@@ -70,8 +69,6 @@ public:
     Notice unavailable(ReviewHistory::Status status, const QString &reason) const;
     // That the last open found the file damaged and started a new history; once per recovery.
     std::optional<Notice> takeRecoveredNotice();
-    // The notice that a dictionary without a file is not recorded, the first time in the run.
-    std::optional<Notice> unsavedNotice();
     // Forgets what was told (a new run, for tests).
     void resetNotices();
 
@@ -84,7 +81,6 @@ private:
     bool m_tried = false;
     bool m_recoveredUntold = false;
     bool m_toldUnavailable = false;
-    bool m_toldUnsaved = false;
     LearningSettings m_settings;
 };
 

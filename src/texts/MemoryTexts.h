@@ -38,28 +38,27 @@ struct MemoryTextsRecord
     QString nothingDue;      // 29
     QString saveFirst;       // 30
     QString chooseLanguages; // 31
-    QString unsaved;         // 32
-    QString locked;          // 33: %1: the history's file
-    QString readOnly;        // 34
-    QString diskFull;        // 35
-    QString damaged;         // 36
-    QString tooNew;          // 37
-    QString failed;          // 38
-    QString systemReason;    // 39
-    QString goesOn;          // 40
-    QString cannotLearn;     // 41
-    QString cannotShow;      // 42
-    QString notForgotten;    // 43
-    QString notExported;     // 44
-    QString recovered;       // 45: %2: where the damaged file is
-    QString forgetQuestion;  // 46: %1: the file name
-    QString exportTitle;     // 47: the export's save dialog
-    QString csvFilter;       // 48
-    QString exportName;      // 49
-    QString exportFailed;    // 50
+    QString locked;          // 32: %1: the history's file
+    QString readOnly;        // 33
+    QString diskFull;        // 34
+    QString damaged;         // 35
+    QString tooNew;          // 36
+    QString failed;          // 37
+    QString systemReason;    // 38
+    QString goesOn;          // 39
+    QString cannotLearn;     // 40
+    QString cannotShow;      // 41
+    QString notForgotten;    // 42
+    QString notExported;     // 43
+    QString recovered;       // 44: %2: where the damaged file is
+    QString forgetQuestion;  // 45: %1: the file name
+    QString exportTitle;     // 46: the export's save dialog
+    QString csvFilter;       // 47
+    QString exportName;      // 48
+    QString exportFailed;    // 49
 };
 
-class MemoryTexts : public TextTable<MemoryTexts, MemoryTextsRecord, 51>
+class MemoryTexts : public TextTable<MemoryTexts, MemoryTextsRecord, 50>
 {
 public:
     static const Fields &fields();

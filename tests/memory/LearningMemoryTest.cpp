@@ -205,8 +205,8 @@ private Q_SLOTS:
         QVERIFY(!row.next());
     }
 
-    // A dictionary without a file, a blank entry and a direction the dictionary lacks are not
-    // recorded; the learner hears once that an unsaved dictionary is not kept.
+    // A dictionary without a file (nothing could find it again), a blank entry and a direction
+    // the dictionary lacks are not recorded.
     void whatIsNotRecorded()
     {
         QTemporaryDir dir;
@@ -215,12 +215,7 @@ private Q_SLOTS:
         AnswerRecorder unsaved(memory, QString(), languages(), entries());
         const AnswerRecorder::Outcome first = unsaved.record(englishToFrench(), entries().at(0), true, false, 1, 100);
         QVERIFY(!first.recorded);
-        QCOMPARE(first.notices.size(), 1);
-        QCOMPARE(first.notices.first().kind, LearningMemory::Notice::Kind::Unsaved);
-        QVERIFY(unsaved.record(englishToFrench(), entries().at(1), true, false, 1, 100).notices.isEmpty());
-        QVERIFY(AnswerRecorder(memory, QString(), languages(), entries())
-                    .record(englishToFrench(), entries().at(1), true, false, 1, 100)
-                    .notices.isEmpty());
+        QVERIFY(first.notices.isEmpty());
         QVERIFY(!memory.isOpen()); // nothing needed it
 
         AnswerRecorder saved(memory, dir.filePath(u"words.vcb"_s), languages(), entries());

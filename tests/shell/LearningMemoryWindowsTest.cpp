@@ -83,6 +83,14 @@ qint64 rows(const char *table)
     return query.value(0).toLongLong();
 }
 
+// Closes a test window whose test runs: Yes to stopping, and the results closed.
+void closeRunningTest(QWidget *window)
+{
+    MessageBox::queueAnswer(MessageBox::Answer::Yes);
+    Dialogs::whenModal(u"frmTestResults"_s, [](QWidget *results) { results->close(); });
+    window->close();
+}
+
 QStringList shownTexts()
 {
     QStringList texts;
@@ -150,18 +158,23 @@ private Q_SLOTS:
 
         QStringList asked;
         AnswerMode during = AnswerMode::MultipleChoice;
+        QString title;
+        bool started = false;
+        bool options = true;
         Dialogs::whenModal(u"frmTest"_s, [&](QWidget *window) {
             auto *test = static_cast<frmTest *>(window);
             during = CurrentTestSettings().mode;
-            test->StartTesting();
+            title = test->windowTitle();
+            started = test->isTesting();
+            options = child<QPushButton>(test, "cmdOptions")->isEnabled();
             for (int question : test->run().questions())
                 asked.append(test->run().word(question, 0));
-            // Stopping the test offers the results.
-            MessageBox::queueAnswer(MessageBox::Answer::Yes);
-            Dialogs::whenModal(u"frmTestResults"_s, [](QWidget *results) { results->close(); });
-            test->close();
+            closeRunningTest(test);
         });
         QTest::keyClick(main, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(title, u"Learn due words"_s);
+        QVERIFY(started); // at once: the words are chosen
+        QVERIFY(!options);
         // Five new words a day, three of them taken today: house and cat of those without one.
         QCOMPARE(asked, (QStringList{u"tree"_s, u"dog"_s, u"house"_s, u"cat"_s}));
         QCOMPARE(during, AnswerMode::TypedIgnoringCase);
@@ -322,11 +335,11 @@ private Q_SLOTS:
         bool opened = false;
         Dialogs::whenModal(u"frmTest"_s, [&opened](QWidget *window) {
             opened = true;
-            window->close();
+            closeRunningTest(window);
         });
         Program::trigger(u"mnuLearn"_s);
         QVERIFY(opened);
-        QCOMPARE(MessageBox::shown().size(), 2);
+        QCOMPARE(shownTexts().mid(2), QStringList{MessageTexts::active().stopTesting});
     }
 
     // A folder that cannot be written (a read-only mount): the statistics and Learn say so.

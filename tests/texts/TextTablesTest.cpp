@@ -30,7 +30,7 @@ const auto allTables = std::make_tuple(
     Table<TestTexts>{"TestTexts", 23}, Table<TestOptionsTexts>{"TestOptionsTexts", 22},
     Table<TestResultsTexts>{"TestResultsTexts", 15}, Table<TipTexts>{"TipTexts", 5},
     Table<ToolbarsTexts>{"ToolbarsTexts", 4}, Table<FilterTexts>{"FilterTexts", 3},
-    Table<ExchangeTexts>{"ExchangeTexts", 59}, Table<MemoryTexts>{"MemoryTexts", 51});
+    Table<ExchangeTexts>{"ExchangeTexts", 59}, Table<MemoryTexts>{"MemoryTexts", 50});
 
 template<typename F>
 void forEachTable(F &&f)

@@ -56,8 +56,6 @@ QString text(const LearningMemory::Notice &notice, Context context)
 {
     const MemoryTextsRecord &texts = MemoryTexts::active();
     switch (notice.kind) {
-    case LearningMemory::Notice::Kind::Unsaved:
-        return texts.unsaved;
     case LearningMemory::Notice::Kind::Recovered:
         return texts.recovered.arg(QDir::toNativeSeparators(notice.path), QDir::toNativeSeparators(notice.keptAside));
     case LearningMemory::Notice::Kind::Unavailable:

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+class QWidget;
 struct TestSelection;
 
 // What the test windows need from the program around them: the dictionary window being tested
@@ -28,4 +30,17 @@ public:
     virtual QString chooseFileToSave(const QString &filter) = 0;
     // Whether a dictionary window holds the file at path.
     virtual bool isFileOpen(const QString &path) const = 0;
+    // A question whose verdict is final (TestRun::finishQuestion): the entry's cells (page
+    // first), whether it counts as right, whether the learner was helped (a hint, or a wrong
+    // answer counted as right), and the time from the question shown to the answer checked;
+    // window is the test window, over which anything to tell is shown. The program records it
+    // in the learning memory; by default nothing happens.
+    virtual void questionAnswered(const QStringList &entry, bool right, bool helped, int answerMs, QWidget *window)
+    {
+        Q_UNUSED(entry)
+        Q_UNUSED(right)
+        Q_UNUSED(helped)
+        Q_UNUSED(answerMs)
+        Q_UNUSED(window)
+    }
 };

@@ -105,6 +105,10 @@ frmTest::frmTest(TestHost &host, const QStringList &languages, const QList<QStri
     setObjectName(QStringLiteral("frmTest"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_run.setSnapshot(languages.mid(0, TestSelection::LanguageCount), entries);
+    m_run.setOutcomeListener([this](const QuestionOutcome &outcome) {
+        m_host.questionAnswered(m_run.entry(outcome.entry), outcome.right, outcome.hintUsed || outcome.countedAsRight,
+                                m_answerMs, this);
+    });
     buildControls();
     SetAPL();
     ShowTest();
@@ -254,7 +258,7 @@ void frmTest::SetAPL()
     m_captions = Captions{idle.at(2), idle.at(4), running.at(4), idle.at(3), running.at(3), idle.at(5),
                           idle.at(6), idle.at(1), idle.at(0), idle.at(7), idle.at(8), idle.at(9), idle.at(10)};
 
-    setWindowTitle((m_testing ? m_run.startedAsRetest() : m_run.isRetest()) ? texts.captionWrongWords : texts.caption);
+    setWindowTitle(caption(m_testing ? m_run.startedAsRetest() : m_run.isRetest()));
     m_cmdOptions->setText(m_captions.options);
     if (!m_testing)
         m_fraWords->setTitle(m_captions.words);
@@ -300,6 +304,22 @@ void frmTest::nameScoreValues()
     name(m_lblCQuestions, texts.lblQuestions);
     name(m_lblCQuestionsAsked, texts.lblAked);
     m_lblQuestionNumber->setAccessibleName(m_lblQuestionNumber->text());
+}
+
+QString frmTest::caption(bool retest) const
+{
+    if (retest)
+        return TestTexts::active().captionWrongWords;
+    return m_learn ? MemoryTexts::active().learnCaption : TestTexts::active().caption;
+}
+
+void frmTest::learnDueWords()
+{
+    m_learn = true;
+    // Other languages or other words would not be the ones due.
+    m_cmdOptions->setEnabled(false);
+    setWindowTitle(caption(false));
+    StartTesting();
 }
 
 void frmTest::UnloadAll()
@@ -751,8 +771,7 @@ void frmTest::checkOrNext()
 void frmTest::StartTesting()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TestTextsRecord &texts = TestTexts::active();
-    setWindowTitle(m_run.isRetest() ? texts.captionWrongWords : texts.caption);
+    setWindowTitle(caption(m_run.isRetest()));
     const TestSettings &settings = CurrentTestSettings();
     const TestRun::Start result = m_run.start(settings, [this](int entry) { return m_host.isEntrySelected(entry); });
     QApplication::restoreOverrideCursor();
@@ -760,7 +779,7 @@ void frmTest::StartTesting()
         const MessageTextsRecord &messages = MessageTexts::active();
         MessageBox::show(result == TestRun::Start::NoWords ? messages.noWordsToTest : messages.multipleChoiceNeedsFour,
                          QString(), MessageBox::Icon::Information, MessageBox::Buttons::Ok, this);
-        setWindowTitle(texts.caption);
+        setWindowTitle(caption(false));
         return;
     }
 
@@ -791,6 +810,8 @@ void frmTest::NextWord()
         StopTesting();
         return;
     }
+    m_questionShown.start();
+    m_answerMs = 0;
     const int entry = m_run.currentEntry();
     const QString page = m_run.page(entry).trimmed();
     m_fraWords->setTitle(page.isEmpty() ? m_captions.words
@@ -908,6 +929,7 @@ void frmTest::CheckWord()
             row.box->setCursorPosition(0);
         }
         m_revealed = true;
+        m_answerMs = int(m_questionShown.elapsed());
         m_cmdCheckNext->setEnabled(false);
         m_cmdKnewIt->show();
         m_cmdDidNotKnow->show();
@@ -949,6 +971,7 @@ void frmTest::CheckWord()
     }
 
     m_run.record(right);
+    m_answerMs = int(m_questionShown.elapsed());
     setVerdict(right);
     showFeedback(feedback, said);
     const QString sound = right ? m_host.soundGood() : m_host.soundWrong();
@@ -1055,7 +1078,6 @@ void frmTest::StopTesting()
 
 void frmTest::endTest(bool retestAllowed)
 {
-    const TestTextsRecord &texts = TestTexts::active();
     StopAnswerSound();
     // The question on screen keeps the verdict it has; one never checked has none.
     m_run.finishQuestion();
@@ -1079,7 +1101,7 @@ void frmTest::endTest(bool retestAllowed)
     m_cmdCheckNext->setText(m_captions.check);
     m_cmdCheckNext->setDefault(false);
     m_cmdStartStop->setDefault(true);
-    setWindowTitle(texts.caption);
+    setWindowTitle(caption(false));
     const bool wasTesting = m_testing;
     m_testing = false;
     m_marked = false;
@@ -1094,7 +1116,7 @@ void frmTest::endTest(bool retestAllowed)
     }
     // After "Test wrong words" the window says what its Start will test, and Start has the keys.
     if (m_run.isRetest())
-        setWindowTitle(texts.captionWrongWords);
+        setWindowTitle(caption(true));
     SetTabIndex();
     m_cmdStartStop->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "selftest/TestRun.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <QStringList>
 
@@ -27,7 +28,8 @@ class TestHost;
 // A question is judged in CheckWord (typed answers and multiple choice) or by the learner's own
 // verdict (without typing); "Count as right" may still change a wrong verdict. The verdict is
 // final when the next question comes or the test stops: TestRun::finishQuestion, whose
-// listener hears every checked question once.
+// listener hears every checked question once and hands it to the host (questionAnswered), which
+// records it in the learning memory.
 class frmTest : public QDialog, public LanguageAware
 {
     Q_OBJECT
@@ -53,6 +55,11 @@ public:
     void countAsRight();
     // Without typing, once the answer shows: the learner's own verdict, then the next question.
     void markSelf(bool knewIt);
+    // The window of "Learn due words": its own caption, the questions of the snapshot as the
+    // test settings give them, started at once and without the options button (the words were
+    // chosen for the languages of the test choices).
+    void learnDueWords();
+    bool isLearning() const { return m_learn; }
 
     bool isTesting() const { return m_testing; }
     const TestRun &run() const { return m_run; }
@@ -111,6 +118,7 @@ private:
     bool pickChoice(const Group &group, const QKeyEvent *event);
     void nameScoreValues();
     bool multipleChoice() const;
+    QString caption(bool retest) const;
 
     // The captions of the window with no access key used twice, in the interface language.
     struct Captions {
@@ -124,6 +132,9 @@ private:
     bool m_testing = false;
     bool m_marked = false;
     bool m_revealed = false; // without typing: the answer shows, the learner's verdict is due
+    bool m_learn = false;
+    QElapsedTimer m_questionShown;
+    int m_answerMs = 0; // from the question shown to the answer checked
     int m_lastRow = -1;
     int m_labelExtra = 0;
     int m_rowsHeight = -1;  // the height the rows take, once laid out

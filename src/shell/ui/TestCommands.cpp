@@ -35,7 +35,8 @@ DictionaryTestHost::DictionaryTestHost(frmMain &main, frmDictionary &window)
 
 DictionaryTestHost::~DictionaryTestHost() = default;
 
-void DictionaryTestHost::recordAnswer(const QStringList &entry, bool right, bool helped, int answerMs, QWidget *window)
+void DictionaryTestHost::questionAnswered(const QStringList &entry, bool right, bool helped, int answerMs,
+                                          QWidget *window)
 {
     const DictionaryModel &model = *m_window.model();
     QStringList languages = model.headers();
@@ -164,6 +165,8 @@ void runTestWindow(frmMain &main, frmDictionary &window, const std::optional<QLi
         frmTest test(host, languages, entries, pageHeader, &main);
         QObject::connect(&test, &frmTest::symbolsMenuRequested, &test,
                          [&main](const QPoint &at) { OptionsCommands::popUpSymbolsMenu(main, at); });
+        if (learn)
+            test.learnDueWords();
         test.exec();
     }
     if (App().mode == AppMode::Testing)

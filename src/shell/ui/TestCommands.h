@@ -36,9 +36,9 @@ public:
     QString userName() const override;
     QString chooseFileToSave(const QString &filter) override;
     bool isFileOpen(const QString &path) const override;
-    // Records an answered question of the test window in the learning memory, and tells the
-    // learner over window what there is to tell about the history (once in the run).
-    void recordAnswer(const QStringList &entry, bool right, bool helped, int answerMs, QWidget *window);
+    // Records the question in the learning memory, and tells the learner over window what
+    // there is to tell about the history (once in the run).
+    void questionAnswered(const QStringList &entry, bool right, bool helped, int answerMs, QWidget *window) override;
 
 private:
     frmMain &m_main;
