@@ -21,6 +21,8 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
@@ -31,6 +33,8 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using Dialogs::child;
@@ -89,6 +93,69 @@ void closeRunningTest(QWidget *window)
     MessageBox::queueAnswer(MessageBox::Answer::Yes);
     Dialogs::whenModal(u"frmTestResults"_s, [](QWidget *results) { results->close(); });
     window->close();
+}
+
+// Runs the test window that the command opens to its end, typing each answer: answerFor gets
+// the given word and returns what the learner types. Returns the words asked, in order.
+QStringList runTest(const QString &command, const std::function<QString(const QString &)> &answerFor)
+{
+    QStringList asked;
+    Dialogs::whenModal(u"frmTest"_s, [&](QWidget *window) {
+        auto *test = static_cast<frmTest *>(window);
+        if (!test->isTesting())
+            test->StartTesting();
+        Dialogs::whenModal(u"frmTestResults"_s, [](QWidget *results) { results->close(); });
+        while (test->isTesting()) {
+            const QString given = child<QLineEdit>(test, "txtWord_0")->text();
+            asked.append(given);
+            child<QLineEdit>(test, "txtWord_1")->setText(answerFor(given));
+            test->CheckWord();
+            test->NextWord();
+        }
+        test->close();
+    });
+    Program::trigger(command);
+    return asked;
+}
+
+// The French of an English word of sixWords(), right or not.
+QString french(const QString &english, bool right)
+{
+    for (const QStringList &entry : sixWords()) {
+        if (entry.at(1) == english)
+            return right ? entry.at(2) : entry.at(2) + u"x"_s;
+    }
+    return QString();
+}
+
+// What a second connection finds in the history file: the reviews, and each card's due time
+// by its English word.
+struct Stored {
+    int reviews = 0;
+    int right = 0;
+    QHash<QString, qint64> due;
+};
+
+Stored stored()
+{
+    Stored found;
+    ReviewHistory other;
+    if (!other.open(Memory().path()).isOpen())
+        return found;
+    QSqlQuery query(other.database());
+    if (query.exec(u"SELECT count(*), total(correct) FROM reviews"_s) && query.next()) {
+        found.reviews = query.value(0).toInt();
+        found.right = int(query.value(1).toDouble());
+    }
+    const EntryKeyMaker keys(Languages, englishToFrench());
+    query.exec(u"SELECT entry_key, due FROM cards"_s);
+    while (query.next()) {
+        for (const QStringList &entry : sixWords()) {
+            if (keys.key(entry) == query.value(0).toString())
+                found.due.insert(entry.at(1), query.value(1).toLongLong());
+        }
+    }
+    return found;
 }
 
 QStringList shownTexts()
@@ -370,6 +437,240 @@ private Q_SLOTS:
     }
 };
 
+// What a learner finds: answers kept, words scheduled, Learn, the statistics, a restart.
+class LearningTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { TestEnvironment::reset(); }
+    void cleanup() { Dialogs::cancelPending(); }
+
+    // Five words tested, three right and two wrong: five rows, the two wrong ones due first and
+    // asked first by Learn in the same sitting, today's answers in the statistics, and all of it
+    // there again after a restart.
+    void testedWordsComeBackWithLearnAndAfterARestart()
+    {
+        const QList<QStringList> five = sixWords().mid(0, 5);
+        const QString path = dictionaryFile(u"words.vcb"_s, five);
+        frmMain *main = Program::start({path});
+        CurrentTestSettings().order = QuestionOrder::BeginToEnd;
+        const QStringList wrong{u"dog"_s, u"tree"_s};
+        const QStringList tested = runTest(u"mnuTest"_s, [&](const QString &given) { return french(given, !wrong.contains(given)); });
+        QCOMPARE(tested.size(), 5);
+
+        const Stored afterTest = stored();
+        QCOMPARE(afterTest.reviews, 5);
+        QCOMPARE(afterTest.right, 3);
+        QCOMPARE(afterTest.due.size(), 5);
+        for (const QString &right : {u"house"_s, u"cat"_s, u"water"_s})
+            for (const QString &missed : wrong)
+                QVERIFY2(afterTest.due.value(missed) < afterTest.due.value(right), qPrintable(missed + u" " + right));
+        QTRY_COMPARE(main->dueText(), u"5 due today"_s);
+
+        // Learn asks the wrong words first; both right this time.
+        QStringList learned;
+        Dialogs::whenModal(u"frmTest"_s, [&](QWidget *window) {
+            auto *test = static_cast<frmTest *>(window);
+            for (int i = 0; i < 2; ++i) {
+                const QString given = child<QLineEdit>(test, "txtWord_0")->text();
+                learned.append(given);
+                child<QLineEdit>(test, "txtWord_1")->setText(french(given, true));
+                test->CheckWord();
+                test->NextWord();
+            }
+            closeRunningTest(test);
+        });
+        Program::trigger(u"mnuLearn"_s);
+        QCOMPARE(learned, wrong);
+        QCOMPARE(stored().reviews, 7);
+
+        const auto todayInStatistics = [] {
+            QStringList today;
+            Dialogs::whenModal(u"frmStatistics"_s, [&today](QWidget *window) {
+                today = static_cast<frmStatistics *>(window)->table(frmStatistics::ReviewsTab).rows.last();
+                window->close();
+            });
+            Program::trigger(u"mnuStatistics"_s);
+            return today;
+        };
+        const QStringList today{QDate::currentDate().toString(Qt::ISODate), u"7"_s, u"5"_s};
+        QCOMPARE(todayInStatistics(), today);
+
+        // Quit and start again: the rows, the due times, the statistics and Learn are there.
+        const Stored beforeRestart = stored();
+        main->close();
+        DiscardMainWindow();
+        QVERIFY(!Memory().isOpen());
+        main = Program::start({path});
+        QTRY_COMPARE(main->dueText(), u"5 due today"_s);
+        const Stored afterRestart = stored();
+        QCOMPARE(afterRestart.reviews, 7);
+        QCOMPARE(afterRestart.due, beforeRestart.due);
+        QCOMPARE(todayInStatistics(), today);
+        QStringList again;
+        Dialogs::whenModal(u"frmTest"_s, [&](QWidget *window) {
+            auto *test = static_cast<frmTest *>(window);
+            for (int question : test->run().questions())
+                again.append(test->run().word(question, 0));
+            closeRunningTest(test);
+        });
+        Program::trigger(u"mnuLearn"_s);
+        QCOMPARE(again.size(), 5);
+        QCOMPARE(QSet<QString>(again.cbegin(), again.cend()).size(), 5);
+    }
+
+    // A word known by its words: sorting the list keeps each word's history, and so does a file
+    // renamed while the program was closed; an edited word starts afresh.
+    void historyFollowsTheWordsAndTheFile()
+    {
+        const QString path = dictionaryFile(u"words.vcb"_s);
+        frmMain *main = Program::start({path});
+        answer(path, {{4, Rating::Again}, {0, Rating::Easy}, {1, Rating::Easy}}, QDateTime::currentSecsSinceEpoch());
+        const auto firstOfLearn = [] {
+            QString first;
+            Dialogs::whenModal(u"frmTest"_s, [&first](QWidget *window) {
+                auto *test = static_cast<frmTest *>(window);
+                first = test->run().word(test->run().questions().value(0), 0);
+                closeRunningTest(test);
+            });
+            Program::trigger(u"mnuLearn"_s);
+            return first;
+        };
+        QCOMPARE(firstOfLearn(), u"water"_s);
+        frmDictionary *window = Program::activeDictionary();
+        window->model()->sort(2, Qt::DescendingOrder);
+        QCOMPARE(firstOfLearn(), u"water"_s);
+        MemoryCommands::updateDueCount(*main);
+        QCOMPARE(main->dueText(), u"4 due today"_s); // house and dog wait for days
+
+        main->close();
+        DiscardMainWindow();
+        const QString moved = TestEnvironment::rootPath() + u"/moved/renamed.vcb"_s;
+        QVERIFY(QDir().mkpath(QFileInfo(moved).absolutePath()));
+        QVERIFY(QFile::rename(path, moved));
+        main = Program::start({moved});
+        QTRY_COMPARE(main->dueText(), u"4 due today"_s);
+        QCOMPARE(firstOfLearn(), u"water"_s);
+
+        // "water" becomes "waters": a new word, the others keep their history.
+        Program::activeDictionary()->model()->setCell(4, 1, u"waters"_s);
+        MemoryCommands::updateDueCount(*main);
+        QCOMPARE(main->dueText(), u"4 due today"_s); // water's card is not found; waters is new
+        // Nothing is due with the word gone: Learn begins with the first new word of the file.
+        QCOMPARE(firstOfLearn(), u"cat"_s);
+    }
+};
+
+// The test goes on when the history cannot be kept, and says why once in the run.
+class TestWithoutHistoryTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { TestEnvironment::reset(); }
+    void cleanup() { Dialogs::cancelPending(); }
+
+    // Held by another process: every question is asked, the learner is told once (not again
+    // in the next test), nothing is kept; once free, the next test window records.
+    void historyHeldByAnotherProcess()
+    {
+        {
+            ReviewHistory made;
+            QVERIFY(made.open(Memory().path()).isOpen());
+        }
+        QProcess locker;
+        locker.start(QStringLiteral(WORDFOLIO_MEMORY_HELPER), {u"lock"_s, Memory().path()});
+        QVERIFY(locker.waitForStarted());
+        QVERIFY(locker.waitForReadyRead(10000));
+        Program::start({dictionaryFile(u"words.vcb"_s)});
+        const auto allRight = [](const QString &given) { return french(given, true); };
+        QCOMPARE(runTest(u"mnuTest"_s, allRight).size(), 6);
+        QCOMPARE(runTest(u"mnuTest"_s, allRight).size(), 6);
+        const MemoryTextsRecord &texts = MemoryTexts::active();
+        QStringList told;
+        for (const QString &text : shownTexts()) {
+            if (text.contains(Memory().path()))
+                told.append(text);
+        }
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(texts.locked.arg(Memory().path()) + u"\n\n"_s + texts.goesOn), qPrintable(told.first()));
+        QCOMPARE(shownTexts().count(MessageTexts::active().allWordsTested), 2);
+
+        locker.closeWriteChannel();
+        QVERIFY(locker.waitForFinished(10000));
+        QCOMPARE(stored().reviews, 0);
+        QCOMPARE(runTest(u"mnuTest"_s, allRight).size(), 6);
+        QCOMPARE(stored().reviews, 6);
+    }
+
+    // The disk fills up during a test: the test goes on, the learner is told once, the answers
+    // before stay and the file is sound.
+    void diskFullDuringATest()
+    {
+        const QString folder = TestEnvironment::rootPath() + u"/small"_s;
+        QVERIFY(QDir().mkpath(folder));
+        TmpfsMount mount(folder, 512);
+        if (!mount.isMounted())
+            QSKIP("a full disk needs a small tmpfs (root) here");
+        Memory().setPath(folder + u"/memory.sqlite"_s);
+        const QString path = dictionaryFile(u"words.vcb"_s);
+        frmMain *main = Program::start({path});
+        QTRY_COMPARE(main->dueText(), u"6 due today"_s);
+        answer(path, {{0, Rating::Good}}, QDateTime::currentSecsSinceEpoch());
+        {
+            // Whatever room is left goes to another file.
+            QFile filler(folder + u"/filler"_s);
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        QCOMPARE(runTest(u"mnuTest"_s, [](const QString &given) { return french(given, true); }).size(), 6);
+        const MemoryTextsRecord &texts = MemoryTexts::active();
+        QStringList told;
+        for (const QString &text : shownTexts()) {
+            if (text.contains(Memory().path()))
+                told.append(text);
+        }
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(texts.diskFull.arg(Memory().path()) + u"\n\n"_s + texts.goesOn), qPrintable(told.first()));
+        QFile::remove(folder + u"/filler"_s);
+        Memory().close();
+        ReviewHistory check;
+        QVERIFY(check.open(Memory().path()).isOpen());
+        QSqlQuery sound(check.database());
+        QVERIFY(sound.exec(u"PRAGMA quick_check"_s) && sound.next());
+        QCOMPARE(sound.value(0).toString(), u"ok"_s);
+        QVERIFY(sound.exec(u"SELECT count(*) FROM reviews"_s) && sound.next());
+        QVERIFY(sound.value(0).toInt() >= 1);
+    }
+
+    // A read-only folder: the test goes on, told once.
+    void readOnlyFolderDuringATest()
+    {
+        const QString folder = TestEnvironment::rootPath() + u"/readonly"_s;
+        QVERIFY(QDir().mkpath(folder));
+        TmpfsMount mount(folder, 1024);
+        if (!mount.isMounted())
+            QSKIP("a read-only folder needs a mount (root) here");
+        Memory().setPath(folder + u"/memory.sqlite"_s);
+        QVERIFY(mount.remountReadOnly());
+        Program::start({dictionaryFile(u"words.vcb"_s)});
+        QCOMPARE(runTest(u"mnuTest"_s, [](const QString &given) { return french(given, false); }).size(), 6);
+        QStringList told;
+        for (const QString &text : shownTexts()) {
+            if (text.contains(Memory().path()))
+                told.append(text);
+        }
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().startsWith(MemoryTexts::active().readOnly.arg(Memory().path())));
+        QVERIFY(!QFileInfo::exists(Memory().path()));
+    }
+};
+
 WORDFOLIO_TEST(MemoryCommandsTest);
+WORDFOLIO_TEST(LearningTest);
+WORDFOLIO_TEST(TestWithoutHistoryTest);
 WORDFOLIO_TEST(MemoryFaultsTest);
 #include "LearningMemoryWindowsTest.moc"
