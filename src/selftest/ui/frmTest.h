@@ -59,7 +59,6 @@ public:
     // test settings give them, started at once and without the options button (the words were
     // chosen for the languages of the test choices).
     void learnDueWords();
-    bool isLearning() const { return m_learn; }
 
     bool isTesting() const { return m_testing; }
     const TestRun &run() const { return m_run; }
