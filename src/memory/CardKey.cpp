@@ -30,6 +30,12 @@ bool isPlainLatin(const QString &text)
     return true;
 }
 
+// A capital of the plain Latin letters: folded by adding 0x20.
+bool isCapital(char16_t u)
+{
+    return (u >= u'A' && u <= u'Z') || (u >= 0xc0 && u <= 0xde && u != 0xd7);
+}
+
 QStringList normalizedSet(const QStringList &names)
 {
     QStringList result;
@@ -46,11 +52,18 @@ QStringList normalizedSet(const QStringList &names)
 QString CardKey::normalized(const QString &text)
 {
     if (isPlainLatin(text)) {
+        const QChar *p = text.constData();
+        qsizetype first = 0;
+        while (first < text.size() && !isCapital(p[first].unicode()))
+            ++first;
+        // Most words hold no capital: the text itself, shared rather than copied.
+        if (first == text.size())
+            return text;
         QString folded = text;
-        for (QChar &c : folded) {
-            const char16_t u = c.unicode();
-            if ((u >= u'A' && u <= u'Z') || (u >= 0xc0 && u <= 0xde && u != 0xd7))
-                c = QChar(char16_t(u + 0x20));
+        QChar *q = folded.data();
+        for (qsizetype i = first; i < folded.size(); ++i) {
+            if (isCapital(q[i].unicode()))
+                q[i] = QChar(char16_t(q[i].unicode() + 0x20));
         }
         return folded;
     }

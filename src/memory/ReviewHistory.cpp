@@ -545,38 +545,33 @@ ReviewHistory::DueCards ReviewHistory::dueCards(qint64 dictionary, const Directi
     DueCards cards;
     if (!m_open)
         return cards;
-    // Entry keys hold no control characters (CardKey), so tabs and line breaks separate them.
+    // Every card in one pass: its entry key, a tab and, for a card due by now, its due time, the
+    // cards joined by line breaks. Entry keys hold no control characters (CardKey), so tabs and
+    // line breaks cannot be part of one.
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(u"SELECT (SELECT count(*) FROM cards WHERE dictionary = ? AND direction = ?),"
-                  " (SELECT group_concat(entry_key, char(10)) FROM cards WHERE dictionary = ? AND direction = ?),"
-                  " due.keys, due.times,"
+    query.prepare(u"SELECT group_concat(entry_key || char(9) || CASE WHEN due <= ? THEN due ELSE '' END, char(10)),"
                   " (SELECT count(*) FROM cards WHERE dictionary = ? AND direction = ?"
                   "  AND introduced >= ? AND introduced < ?)"
-                  " FROM (SELECT group_concat(entry_key, char(10)) AS keys, group_concat(due) AS times FROM cards"
-                  "  WHERE dictionary = ? AND direction = ? AND due <= ?) AS due"_s);
+                  " FROM cards WHERE dictionary = ? AND direction = ?"_s);
     const QString directionText = direction.text();
-    for (const QVariant &value : {QVariant(dictionary), QVariant(directionText), QVariant(dictionary),
-                                  QVariant(directionText), QVariant(dictionary), QVariant(directionText),
-                                  QVariant(from), QVariant(to), QVariant(dictionary), QVariant(directionText),
-                                  QVariant(now)})
+    for (const QVariant &value : {QVariant(now), QVariant(dictionary), QVariant(directionText), QVariant(from),
+                                  QVariant(to), QVariant(dictionary), QVariant(directionText)})
         query.addBindValue(value);
     if (!query.exec() || !query.next())
         return cards;
-    cards.m_keys = query.value(1).toString();
-    cards.m_dueText = query.value(2).toString();
-    const QString times = query.value(3).toString();
-    cards.m_introduced = query.value(4).toInt();
-    cards.m_all.reserve(query.value(0).toInt());
-    for (const QStringView key : QStringView(cards.m_keys).split(u'\n', Qt::SkipEmptyParts))
+    cards.m_keys = query.value(0).toString();
+    cards.m_introduced = query.value(1).toInt();
+    const QList<QStringView> lines = QStringView(cards.m_keys).split(u'\n', Qt::SkipEmptyParts);
+    cards.m_all.reserve(lines.size());
+    for (const QStringView line : lines) {
+        const qsizetype tab = line.lastIndexOf(u'\t');
+        if (tab < 0)
+            continue;
+        const QStringView key = line.left(tab);
         cards.m_all.insert(key);
-    // Both lists come from one pass over the same rows, so their items pair up in order.
-    const QList<QStringView> dueKeys = QStringView(cards.m_dueText).split(u'\n', Qt::SkipEmptyParts);
-    const QList<QStringView> dueTimes = QStringView(times).split(u',', Qt::SkipEmptyParts);
-    if (dueKeys.size() == dueTimes.size()) {
-        cards.m_due.reserve(dueKeys.size());
-        for (qsizetype i = 0; i < dueKeys.size(); ++i)
-            cards.m_due.insert(dueKeys.at(i), dueTimes.at(i).toLongLong());
+        if (tab + 1 < line.size())
+            cards.m_due.insert(key, line.mid(tab + 1).toLongLong());
     }
     return cards;
 }

@@ -154,8 +154,8 @@ public:
     std::optional<MemoryCard> card(qint64 dictionary, const Direction &direction, const QString &entryKey) const;
     // The cards of a dictionary in a direction as the due list needs them: which entry keys
     // have a card, when those due by `now` fall due, and how many were first reviewed in
-    // [from, to). Read as three values, not a row per card: Qt SQL's cost per row would take
-    // most of the time for thousands of cards.
+    // [from, to). Read as one text in one pass over the cards, not a row per card: Qt SQL's
+    // cost per row would take most of the time for thousands of cards.
     class DueCards
     {
     public:
@@ -173,9 +173,8 @@ public:
 
     private:
         friend class ReviewHistory;
-        // The views point into the two texts, which are never changed.
+        // The views point into the text, which is never changed.
         QString m_keys;
-        QString m_dueText;
         QSet<QStringView> m_all;
         QHash<QStringView, qint64> m_due;
         int m_introduced = 0;
