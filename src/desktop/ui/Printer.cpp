@@ -253,8 +253,10 @@ bool Printer::begin(const QString &family, qreal pointSize)
 
 void Printer::setPointSize(qreal pointSize)
 {
-    if (!m_line.isEmpty())
+    if (m_lineStarted)
         endLine();
+    // What the page holds so far goes out in the fonts it was laid out in.
+    flushPage();
     m_font.setPointSizeF(pointSize);
     applyFont();
 }
@@ -270,8 +272,11 @@ void Printer::applyFont()
         m_fonts[weight] = font;
         m_rawFonts[weight] = QRawFont::fromFont(font);
         m_shaped[weight].clear();
+        for (std::unique_ptr<CharBlock> &block : m_chars[weight])
+            block.reset();
     }
     m_runFonts = {m_rawFonts[0], m_rawFonts[1]};
+    m_page.resize(m_runFonts.size());
     m_font.setBold(bold);
     m_painter->setFont(m_fonts[bold ? 1 : 0]);
     const QFontMetricsF metrics(m_fonts[0], &m_printer);
@@ -301,29 +306,49 @@ void Printer::setBold(bool bold)
 
 namespace {
 
-// Scripts whose letters stand for themselves, one glyph a character, in a fixed-pitch font:
-// a text of these alone needs no shaping beyond the font's own character map.
-bool needsNoShaping(const QString &text, const QRawFont &font)
+// Whether c stands for itself, one glyph, in a fixed-pitch font: a letter of these scripts or a
+// common sign that the font has. A text of such characters needs no shaping beyond the font's
+// own character map.
+bool needsNoShaping(QChar c, const QRawFont &font)
 {
-    for (const QChar c : text) {
-        if (c.isSurrogate() || c.isMark() || c.unicode() < 0x20)
-            return false;
-        switch (c.script()) {
-        case QChar::Script_Common:
-        case QChar::Script_Latin:
-        case QChar::Script_Greek:
-        case QChar::Script_Cyrillic:
-            break;
-        default:
-            return false;
-        }
-        if (!font.supportsCharacter(c))
-            return false;
+    if (c.isSurrogate() || c.isMark() || c.unicode() < 0x20)
+        return false;
+    switch (c.script()) {
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+        return font.supportsCharacter(c);
+    default:
+        return false;
     }
-    return true;
 }
 
 } // namespace
+
+const Printer::CharGlyph &Printer::charGlyph(int weight, QChar c)
+{
+    std::unique_ptr<CharBlock> &block = m_chars[weight][c.unicode() >> 8];
+    if (!block)
+        block = std::make_unique<CharBlock>();
+    CharGlyph &entry = (*block)[c.unicode() & 0xff];
+    if (entry.kind != CharGlyph::Kind::Unknown)
+        return entry;
+    const QRawFont &raw = m_rawFonts[weight];
+    entry.kind = CharGlyph::Kind::Shaped;
+    if (needsNoShaping(c, raw)) {
+        quint32 glyph = 0;
+        int glyphs = 1;
+        QPointF advance;
+        if (raw.glyphIndexesForChars(&c, 1, &glyph, &glyphs) && glyphs == 1
+            && raw.advancesForGlyphIndexes(&glyph, &advance, 1)) {
+            entry.glyph = glyph;
+            entry.advance = qint32(std::round(advance.x()));
+            entry.kind = CharGlyph::Kind::Direct;
+        }
+    }
+    return entry;
+}
 
 int Printer::fontIndex(const QRawFont &font)
 {
@@ -334,22 +359,17 @@ int Printer::fontIndex(const QRawFont &font)
     return int(m_runFonts.size() - 1);
 }
 
+Printer::Run &Printer::pageRun(int font)
+{
+    if (m_page.size() <= font)
+        m_page.resize(font + 1);
+    return m_page[font];
+}
+
 Printer::Shaped Printer::shape(const QString &text)
 {
-    const int weight = m_font.bold() ? 1 : 0;
-    const QRawFont &raw = m_rawFonts[weight];
-    if (needsNoShaping(text, raw)) {
-        Run run{weight, raw.glyphIndexesForString(text), {}};
-        const QList<QPointF> advances = raw.advancesForGlyphIndexes(run.glyphs);
-        run.positions.reserve(advances.size());
-        qreal x = 0;
-        for (const QPointF &advance : advances) {
-            run.positions.append(QPointF(x, 0));
-            x += std::round(advance.x());
-        }
-        return {run};
-    }
     // Other scripts, combining marks and letters of fallback fonts go through the text engine.
+    const int weight = m_font.bold() ? 1 : 0;
     QTextLayout layout(text, m_fonts[weight], &m_printer);
     layout.setCacheEnabled(true);
     layout.beginLayout();
@@ -382,54 +402,78 @@ const Printer::Shaped &Printer::shaped(const QString &text)
     return *it;
 }
 
-void Printer::printAt(int column, const QString &text)
+void Printer::printShaped(qreal left, qreal baseline, const QString &text)
+{
+    for (const Run &run : shaped(text)) {
+        Run &target = pageRun(run.font);
+        target.glyphs += run.glyphs;
+        for (const QPointF &position : run.positions)
+            target.positions.append(QPointF(left + position.x(), baseline + position.y()));
+    }
+}
+
+void Printer::printAt(int column, QStringView text)
 {
     if (!m_painter || m_failed || text.isEmpty())
         return;
+    m_lineStarted = true;
+    const int weight = m_font.bold() ? 1 : 0;
     const qreal left = column * m_charWidth;
-    for (const Run &run : shaped(text)) {
-        auto target = std::find_if(m_line.begin(), m_line.end(), [&run](const Run &r) { return r.font == run.font; });
-        if (target == m_line.end()) {
-            m_line.append(Run{run.font, {}, {}});
-            target = m_line.end() - 1;
+    const qreal baseline = m_y + m_ascent;
+    Run &run = m_page[weight];
+    const qsizetype start = run.glyphs.size();
+    qreal x = left;
+    for (const QChar c : text) {
+        const CharGlyph &glyph = charGlyph(weight, c);
+        if (glyph.kind != CharGlyph::Kind::Direct) {
+            // The whole text is shaped as one, as its letters may join or combine.
+            run.glyphs.resize(start);
+            run.positions.resize(start);
+            printShaped(left, baseline, text.toString());
+            return;
         }
-        target->glyphs += run.glyphs;
-        for (const QPointF &position : run.positions)
-            target->positions.append(QPointF(left + position.x(), position.y()));
+        run.glyphs.append(glyph.glyph);
+        run.positions.append(QPointF(x, baseline));
+        x += glyph.advance;
     }
 }
 
 void Printer::endLine()
 {
-    if (m_painter && !m_failed) {
-        const QPointF baseline(0, m_y + m_ascent);
-        for (const Run &run : std::as_const(m_line)) {
-            if (run.glyphs.isEmpty())
-                continue;
-            QGlyphRun glyphs;
-            glyphs.setRawFont(m_runFonts.at(run.font));
-            glyphs.setGlyphIndexes(run.glyphs);
-            glyphs.setPositions(run.positions);
-            m_painter->drawGlyphRun(baseline, glyphs);
-        }
-    }
-    m_line.clear();
+    m_lineStarted = false;
     m_y += m_lineHeight;
 }
 
 void Printer::moveToLine(int line)
 {
-    if (!m_line.isEmpty())
-        endLine();
+    m_lineStarted = false;
     m_y = line * m_lineHeight;
+}
+
+void Printer::flushPage()
+{
+    for (int font = 0; font < m_page.size(); ++font) {
+        Run &run = m_page[font];
+        if (run.glyphs.isEmpty())
+            continue;
+        if (m_painter && !m_failed) {
+            QGlyphRun glyphs;
+            glyphs.setRawFont(m_runFonts.at(font));
+            glyphs.setRawData(run.glyphs.constData(), run.positions.constData(), int(run.glyphs.size()));
+            m_painter->drawGlyphRun(QPointF(), glyphs);
+        }
+        // The buffers keep their room for the next page.
+        run.glyphs.resize(0);
+        run.positions.resize(0);
+    }
 }
 
 bool Printer::newPage()
 {
     if (!m_painter || m_failed)
         return false;
-    if (!m_line.isEmpty())
-        endLine();
+    flushPage();
+    m_lineStarted = false;
     if (!m_printer.newPage()) {
         m_failed = true;
         return false;
@@ -442,8 +486,8 @@ bool Printer::end()
 {
     if (!m_painter)
         return false;
-    if (!m_line.isEmpty())
-        endLine();
+    flushPage();
+    m_lineStarted = false;
     if (m_painter->isActive() && !m_painter->end())
         m_failed = true;
     if (!m_failed && !finishOutputFile())
@@ -515,7 +559,10 @@ void Printer::dropStagedFile()
 
 void Printer::abort()
 {
-    m_line.clear();
+    for (Run &run : m_page) {
+        run.glyphs.clear();
+        run.positions.clear();
+    }
     m_printer.abort();
     if (m_painter && m_painter->isActive())
         m_painter->end();

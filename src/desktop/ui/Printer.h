@@ -7,7 +7,9 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <QStringView>
 
+#include <array>
 #include <memory>
 
 class QPrinter;
@@ -46,8 +48,11 @@ void clear();
 // the printer (it cannot be opened, a page cannot be started) is kept and reported by failed()
 // and end().
 //
-// Each distinct text is shaped once and kept as glyphs, and a line goes onto the page as one
-// run of glyphs per font: a word list repeats its pages, headings and many of its words.
+// A text of letters that stand for themselves (Latin, Greek, Cyrillic and the common signs the
+// font has) goes straight to glyphs through a per-character table; any other text is shaped
+// once by the text engine and kept. A page goes to the printer as one run of glyphs per font,
+// each glyph at its own place: the PDF engine writes every run with its own state and font
+// set-up, and a page holds thousands of glyphs on a few dozen lines.
 //
 // A printout into a file never destroys the file it replaces: it is printed into a temporary
 // file beside it, which replaces the old one only once it is found whole (the PDF engine does
@@ -73,10 +78,10 @@ public:
 
     void setBold(bool bold);
     // Prints text on the current line from character column on.
-    void printAt(int column, const QString &text);
-    // Puts the current line onto the page and goes to the next one.
+    void printAt(int column, QStringView text);
+    // Goes to the next line.
     void endLine();
-    // Goes to a line of the page (0 is the top), putting the current one onto the page first.
+    // Goes to a line of the page (0 is the top).
     void moveToLine(int line);
     bool newPage();
     // Sends the document to the printer; false when anything failed on the way, including a
@@ -97,11 +102,24 @@ private:
         QList<QPointF> positions;
     };
     using Shaped = QList<Run>;
+    // How a character of one weight is printed: straight as its glyph, or only through the
+    // text engine.
+    struct CharGlyph {
+        enum class Kind : quint8 { Unknown, Direct, Shaped };
+        quint32 glyph = 0;
+        qint32 advance = 0; // whole device pixels
+        Kind kind = Kind::Unknown;
+    };
+    using CharBlock = std::array<CharGlyph, 256>;
 
     void applyFont();
+    const CharGlyph &charGlyph(int weight, QChar c);
+    void printShaped(qreal left, qreal baseline, const QString &text);
     const Shaped &shaped(const QString &text);
     Shaped shape(const QString &text);
     int fontIndex(const QRawFont &font);
+    Run &pageRun(int font);
+    void flushPage();
     void stageOutputFile();
     bool finishOutputFile();
     void dropStagedFile();
@@ -111,9 +129,13 @@ private:
     QFont m_font;
     QFont m_fonts[2];     // regular and bold, resolved for the printer
     QRawFont m_rawFonts[2];
-    QHash<QString, Shaped> m_shaped[2];
+    // Per weight, the characters of the Basic Multilingual Plane in blocks of 256, made when a
+    // character of the block is first printed.
+    std::array<std::unique_ptr<CharBlock>, 256> m_chars[2];
+    QHash<QString, Shaped> m_shaped[2]; // texts the text engine shaped, relative to the baseline
     QList<QRawFont> m_runFonts; // every font a shaped text uses; 0 and 1 regular and bold
-    QList<Run> m_line;    // what the current line holds, one run per font
+    QList<Run> m_page;    // what the current page holds, one run per font of m_runFonts
+    bool m_lineStarted = false; // something is printed on the current line
     qreal m_lineHeight = 1;
     qreal m_ascent = 0;
     qreal m_charWidth = 1;
