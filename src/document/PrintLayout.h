@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <span>
 
 class DictionaryModel;
 
@@ -66,6 +69,37 @@ QString printable(const QString &text);
 // empty text.
 QStringList wrapCell(const QString &text, int width);
 
+// One row of cells laid out as printed lines, made for printing row after row: the pieces view
+// the cells' text (a copy is held here only for a text with line breaks or tabs), so the cells
+// must stay unchanged while the lines are used, and the buffers keep their room from one row
+// to the next.
+class RowLines
+{
+public:
+    struct Piece {
+        int column = 0;
+        QStringView text;
+    };
+
+    // Lays out the cells (the page first) as lines no wider than charactersPerLine, with at
+    // least one language field per band, however narrow the paper.
+    void layOut(const QStringList &cells, int charactersPerLine);
+    // The same for an entry of the model, read without making strings.
+    void layOut(const DictionaryModel &model, int row, int charactersPerLine);
+    int lineCount() const { return int(m_lineEnds.size()); }
+    // The pieces of a line, left to right.
+    std::span<const Piece> line(int line) const;
+
+private:
+    void layOutCells(int charactersPerLine);
+
+    QList<QStringView> m_cells;
+    QStringList m_flattened;          // printable copies of cells that needed one
+    QList<QStringView> m_fieldPieces; // the current band's pieces, field after field
+    QList<Piece> m_pieces;            // every line's pieces, line after line
+    QList<qsizetype> m_lineEnds;      // where each line's pieces end in m_pieces
+};
+
 // One row of cells as printed lines no wider than charactersPerLine (at least one language
 // field per band, however narrow the paper).
 Block block(const QStringList &cells, int charactersPerLine, bool bold = false);
@@ -77,9 +111,34 @@ QList<Block> entryBlocks(const DictionaryModel &model, const QList<int> &rows, i
 // Every entry, in list order.
 QList<int> allRows(const DictionaryModel &model);
 
-// Fills pages of at most linesPerPage lines, each starting with the heading, never splitting a
-// block unless it alone is longer than the room a page leaves. At least one page, even when
-// there is nothing to print.
+// How many lines of a heading of headingLines lines a page of linesPerPage lines prints: a
+// heading that would leave no room for the list is printed as far as it goes.
+int headingLinesOnPage(qsizetype headingLines, int linesPerPage);
+
+// Where a page starts: the first block on it below the heading, and the first of that block's
+// lines. A page ends where the next one starts; the last page ends with the last block.
+struct PageStart {
+    int block = 0;
+    int line = 0;
+
+    friend bool operator==(const PageStart &, const PageStart &) = default;
+};
+
+// How blocks of the given line counts fall onto pages of at most linesPerPage lines, each
+// starting with headingLines lines of the heading (as headingLinesOnPage gives), never
+// splitting a block unless it alone is longer than the room a page leaves. At least one page,
+// even when there is nothing to print.
+QList<PageStart> pageStarts(int headingLines, const QList<int> &blockLines, int linesPerPage);
+
+// The blocks a page holds, each with the lines of it printed there (from first to before end).
+struct BlockLines {
+    int block = 0;
+    int first = 0;
+    int end = 0;
+};
+QList<BlockLines> blocksOnPage(const QList<PageStart> &starts, qsizetype page, const QList<int> &blockLines);
+
+// The pages themselves, as pageStarts places the blocks.
 QList<Page> pages(const Block &heading, const QList<Block> &entries, int linesPerPage);
 
 // The page number line, "Page N of M" in the texts of the interface language.

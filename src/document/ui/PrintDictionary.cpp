@@ -95,20 +95,50 @@ QString titleLine(const QString &name, int characters)
     return flat.left(std::max(characters - 1, 0)) + QChar(0x2026);
 }
 
-void printPage(Printer &out, const PrintLayout::Page &page, const QString &title, const QString &number)
+// What every page of a printout shows, and where its entries are: the entries' line counts
+// place them on pages, and each page's entries are laid out again as the page is printed, so
+// the lines of the whole list are never held at once.
+struct ListPrint {
+    explicit ListPrint(const DictionaryModel &entries)
+        : model(entries)
+    {
+    }
+
+    const DictionaryModel &model;
+    QString title;
+    PrintLayout::Block heading;
+    int headingLines = 0;
+    int width = 0;
+    QList<int> rows;       // the entries printed, in order
+    QList<int> lineCounts; // the lines of each
+    QList<PrintLayout::PageStart> starts;
+    PrintLayout::RowLines entry;
+};
+
+void printPage(Printer &out, ListPrint &list, int page, const QString &number)
 {
     out.setBold(true);
-    out.printAt(0, title);
+    out.printAt(0, list.title);
     out.endLine();
-    out.setBold(false);
     out.endLine();
-    for (const PrintLayout::Line &line : page) {
-        out.setBold(line.bold);
-        for (const PrintLayout::Piece &piece : line.pieces)
+    for (int line = 0; line < list.headingLines; ++line) {
+        out.setBold(list.heading.at(line).bold);
+        for (const PrintLayout::Piece &piece : list.heading.at(line).pieces)
             out.printAt(piece.column, piece.text);
         out.endLine();
     }
     out.setBold(false);
+    for (const PrintLayout::BlockLines &block : PrintLayout::blocksOnPage(list.starts, page, list.lineCounts)) {
+        const int row = list.rows.at(block.block);
+        if (row >= list.model.entryCount())
+            continue;
+        list.entry.layOut(list.model, row, list.width);
+        for (int line = block.first; line < std::min(block.end, list.entry.lineCount()); ++line) {
+            for (const PrintLayout::RowLines::Piece &piece : list.entry.line(line))
+                out.printAt(piece.column, piece.text);
+            out.endLine();
+        }
+    }
     out.moveToLine(out.linesPerPage() - 1);
     out.printAt(std::max((out.charactersPerLine() - int(number.size())) / 2, 0), number);
     out.endLine();
@@ -143,12 +173,23 @@ bool printOnto(QPrinter &printer, frmDictionary &window, QString *failure)
                                                      out.charactersPerLine());
     if (size != PrintLayout::FontSize)
         out.setPointSize(size);
-    const int width = out.charactersPerLine();
+    ListPrint list(model);
+    list.width = out.charactersPerLine();
+    list.title = titleLine(documentName(window), list.width);
+    list.heading = PrintLayout::heading(model, list.width);
     const int listLines = std::max(out.linesPerPage() - PrintLayout::TitleLines - PrintLayout::FooterLines, 1);
-    const QList<PrintLayout::Page> pages = PrintLayout::pages(
-        PrintLayout::heading(model, width), PrintLayout::entryBlocks(model, rows, width), listLines);
-    const int pageCount = int(pages.size());
-    const QString title = titleLine(documentName(window), width);
+    list.headingLines = PrintLayout::headingLinesOnPage(list.heading.size(), listLines);
+    list.rows.reserve(rows.size());
+    list.lineCounts.reserve(rows.size());
+    for (int row : rows) {
+        if (row < 0 || row >= model.entryCount())
+            continue;
+        list.entry.layOut(model, row, list.width);
+        list.rows.append(row);
+        list.lineCounts.append(list.entry.lineCount());
+    }
+    list.starts = PrintLayout::pageStarts(list.headingLines, list.lineCounts, listLines);
+    const int pageCount = int(list.starts.size());
     const QString format = MainTexts::active().pageOf;
 
     int first = 0;
@@ -166,7 +207,7 @@ bool printOnto(QPrinter &printer, frmDictionary &window, QString *failure)
                 out.abort();
                 return false;
             }
-            printPage(out, pages.at(page), title, PrintLayout::pageNumber(format, page + 1, pageCount));
+            printPage(out, list, page, PrintLayout::pageNumber(format, page + 1, pageCount));
             progress.step(++done);
         }
     }
