@@ -459,6 +459,29 @@ private Q_SLOTS:
         QCOMPARE(words.mid(12, expected.size()), expected);
     }
 
+    // Words of other alphabets, a decomposed accent (which goes through the text engine), a
+    // curly apostrophe and a word holding a tab and a line break: each is printed whole and in
+    // its place among the words around it.
+    void printKeepsEveryAlphabetInPlace()
+    {
+        frmDictionary *window = openFile(findFile());
+        DictionaryModel *model = window->model();
+        model->setCell(0, 1, u"Ελληνικά"_s);
+        model->setCell(1, 1, u"Кошка"_s);
+        model->setCell(2, 1, u"cafe\u0301 crème"_s);
+        model->setCell(3, 1, u"der\tHund\r\ndie Katze"_s);
+        model->setCell(4, 1, u"don’t"_s);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"alphabets.pdf"_s);
+        QCOMPARE(printInto(*window, {true, pdf}), DictionaryPrint::Result::Printed);
+        const QStringList words = wordsOf(pdfText(pdf).normalized(QString::NormalizationForm_C));
+        QCOMPARE(words, (QStringList{u"words"_s, u"Page"_s, u"English"_s, u"Nederlands"_s,
+                                     u"1"_s, u"Ελληνικά"_s, u"appel"_s, u"2"_s, u"Кошка"_s, u"huis"_s,
+                                     u"12"_s, u"café"_s, u"crème"_s, u"kaas"_s,
+                                     u"3"_s, u"der"_s, u"Hund"_s, u"die"_s, u"Katze"_s, u"hond"_s,
+                                     u"4"_s, u"don’t"_s, u"VS"_s, u"Page"_s, u"1"_s, u"of"_s, u"1"_s}));
+    }
+
     void printCancelledOrFailing()
     {
         frmDictionary *window = openFile(findFile());
