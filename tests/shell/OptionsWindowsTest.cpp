@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -71,6 +72,27 @@ QMultiMap<QChar, QString> accessKeys(QWidget *window)
     for (QTabBar *tabs : window->findChildren<QTabBar *>()) {
         for (int i = 0; i < tabs->count(); ++i)
             add(tabs->tabText(i));
+    }
+    return keys;
+}
+
+// The access keys of the visible actions of a menu or of the menu bar.
+QMultiMap<QChar, QString> accessKeys(const QList<QAction *> &actions)
+{
+    QMultiMap<QChar, QString> keys;
+    for (const QAction *action : actions) {
+        const QString caption = action->text();
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+            if (caption.at(i) != u'&')
+                continue;
+            if (caption.at(i + 1) != u'&') {
+                keys.insert(caption.at(i + 1).toLower(), caption);
+                break;
+            }
+            ++i;
+        }
     }
     return keys;
 }
@@ -135,6 +157,31 @@ private Q_SLOTS:
             tabs->setCurrentIndex(tab);
             for (const QString &clash : clashes(accessKeys(&options)))
                 found << tabs->tabText(tab) + u" tab, "_qs + clash;
+        }
+        setInterfaceLanguage(0);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; "_qs)));
+    }
+
+    // The same for the main window's menu bar and each of its menus, with a dictionary open so
+    // that every menu is there.
+    void menuAccessKeysAreUnique_data()
+    {
+        accessKeysAreUniquePerWindow_data();
+    }
+
+    void menuAccessKeysAreUnique()
+    {
+        QFETCH(int, language);
+        Program::start();
+        setInterfaceLanguage(language);
+        MainWindow()->SetAPL();
+        QMenuBar *bar = MainWindow()->menuBar();
+        QStringList found = clashes(accessKeys(bar->actions()));
+        for (QAction *top : bar->actions()) {
+            if (top->menu() && top->isVisible()) {
+                for (const QString &clash : clashes(accessKeys(top->menu()->actions())))
+                    found << top->text() + u" menu, "_qs + clash;
+            }
         }
         setInterfaceLanguage(0);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; "_qs)));
