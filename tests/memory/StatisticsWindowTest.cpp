@@ -10,6 +10,7 @@
 #include "platform/ui/Clipboard.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -21,6 +22,7 @@
 #include <QSqlQuery>
 #include <QStackedBarSeries>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,6 +213,17 @@ private Q_SLOTS:
             QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
             QCOMPARE(Clipboard::text(), window.table(frmStatistics::DueTab).toText({2}));
             QCOMPARE(Clipboard::text().count(u'\n'), 2);
+
+            // Shown, every table has room for all of its columns.
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            for (int tab = 0; tab < frmStatistics::TabCount; ++tab) {
+                tabs->setCurrentIndex(tab);
+                QApplication::processEvents();
+                const auto *table = tabs->currentWidget()->findChild<QTableWidget *>();
+                QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                         qPrintable(table->objectName() + u" "_s + QString::number(table->horizontalHeader()->length())
+                                    + u" > "_s + QString::number(table->viewport()->width())));
+            }
 
             // The window's own controls (Qt's parts inside them have no object name).
             for (QWidget *widget : window.findChildren<QWidget *>()) {

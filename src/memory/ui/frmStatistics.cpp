@@ -236,6 +236,14 @@ void frmStatistics::showFigures(Tab tab, QChart *chart, const StatisticsTables::
             list->setItem(row, column, item);
         }
     }
+    fitWidth(list);
+    // The days run up to today: the latest of them are the ones in view.
+    if (tab == ReviewsTab || tab == RightTab)
+        list->scrollToBottom();
+}
+
+void frmStatistics::fitWidth(QTableWidget *list)
+{
     list->resizeColumnsToContents();
     // The table is as wide as its columns, so no figure is cut off; the chart takes the rest.
     for (int column = 0; column < list->columnCount(); ++column)
@@ -243,6 +251,18 @@ void frmStatistics::showFigures(Tab tab, QChart *chart, const StatisticsTables::
     const int width = 2 * list->frameWidth() + list->horizontalHeader()->length()
                       + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     list->setFixedWidth(std::max(width, 160));
+}
+
+void frmStatistics::showEvent(QShowEvent *event)
+{
+    // Shown, the tables have the style and font they are drawn in; measured before, with
+    // another frame or font, the last column could be cut off.
+    for (QTableWidget *list : m_lists) {
+        fitWidth(list);
+        if (list == m_lists[ReviewsTab] || list == m_lists[RightTab])
+            list->scrollToBottom();
+    }
+    QDialog::showEvent(event);
 }
 
 bool frmStatistics::eventFilter(QObject *watched, QEvent *event)

@@ -56,11 +56,13 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void build();
     void load();
     void showFigures(Tab tab, QChart *chart, const StatisticsTables::Table &table);
+    static void fitWidth(QTableWidget *list);
     void copy(bool selectedOnly);
     QString directionText() const;
 
