@@ -40,17 +40,23 @@ QList<DueList::Item> DueList::build(const QStringList &keys, const ReviewHistory
     QList<Item> due;
     QList<Item> fresh;
     QSet<QStringView> seen;
-    seen.reserve(keys.size());
+    seen.reserve(std::min<qsizetype>(keys.size(), cards.cardCount() + std::max(newAllowed, 0)));
     for (int i = 0; i < keys.size(); ++i) {
         const QString &key = keys.at(i);
         if (key.isEmpty())
             continue;
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        if (const std::optional<qint64> time = cards.dueTime(key)) {
-            due.append({i, false, *time});
-        } else if (fresh.size() < newAllowed && !cards.hasCard(key)) {
+        // The first of entries with the same key stands for them all; only the entries listed
+        // need to be remembered, as the others' twins are not listed either.
+        const auto firstOfItsKey = [&seen, &key] {
+            const qsizetype before = seen.size();
+            seen.insert(key);
+            return seen.size() != before;
+        };
+        const ReviewHistory::DueCards::Lookup card = cards.find(key);
+        if (card.due) {
+            if (firstOfItsKey())
+                due.append({i, false, *card.due});
+        } else if (!card.hasCard && fresh.size() < newAllowed && firstOfItsKey()) {
             fresh.append({i, true, 0});
         }
     }

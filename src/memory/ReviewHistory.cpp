@@ -531,12 +531,12 @@ std::optional<MemoryCard> ReviewHistory::card(qint64 dictionary, const Direction
     return card;
 }
 
-std::optional<qint64> ReviewHistory::DueCards::dueTime(QStringView key) const
+ReviewHistory::DueCards::Lookup ReviewHistory::DueCards::find(QStringView key) const
 {
-    const auto it = m_due.constFind(key);
-    if (it == m_due.constEnd())
-        return std::nullopt;
-    return *it;
+    const auto it = m_cards.constFind(key);
+    if (it == m_cards.constEnd())
+        return {};
+    return {true, *it <= m_now ? std::optional<qint64>(*it) : std::nullopt};
 }
 
 ReviewHistory::DueCards ReviewHistory::dueCards(qint64 dictionary, const Direction &direction, qint64 now,
@@ -545,17 +545,18 @@ ReviewHistory::DueCards ReviewHistory::dueCards(qint64 dictionary, const Directi
     DueCards cards;
     if (!m_open)
         return cards;
-    // Every card in one pass: its entry key, a tab and, for a card due by now, its due time, the
-    // cards joined by line breaks. Entry keys hold no control characters (CardKey), so tabs and
-    // line breaks cannot be part of one.
+    // Every card in one pass: its entry key, a tab and its due time, the cards joined by line
+    // breaks (which SQLite joins faster than it chooses per card). Entry keys hold no control
+    // characters (CardKey), so tabs and line breaks cannot be part of one.
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(u"SELECT group_concat(entry_key || char(9) || CASE WHEN due <= ? THEN due ELSE '' END, char(10)),"
+    query.prepare(u"SELECT group_concat(entry_key || char(9) || due, char(10)),"
                   " (SELECT count(*) FROM cards WHERE dictionary = ? AND direction = ?"
                   "  AND introduced >= ? AND introduced < ?)"
                   " FROM cards WHERE dictionary = ? AND direction = ?"_s);
     const QString directionText = direction.text();
-    for (const QVariant &value : {QVariant(now), QVariant(dictionary), QVariant(directionText), QVariant(from),
+    cards.m_now = now;
+    for (const QVariant &value : {QVariant(dictionary), QVariant(directionText), QVariant(from),
                                   QVariant(to), QVariant(dictionary), QVariant(directionText)})
         query.addBindValue(value);
     if (!query.exec() || !query.next())
@@ -563,15 +564,12 @@ ReviewHistory::DueCards ReviewHistory::dueCards(qint64 dictionary, const Directi
     cards.m_keys = query.value(0).toString();
     cards.m_introduced = query.value(1).toInt();
     const QList<QStringView> lines = QStringView(cards.m_keys).split(u'\n', Qt::SkipEmptyParts);
-    cards.m_all.reserve(lines.size());
+    cards.m_cards.reserve(lines.size());
     for (const QStringView line : lines) {
         const qsizetype tab = line.lastIndexOf(u'\t');
         if (tab < 0)
             continue;
-        const QStringView key = line.left(tab);
-        cards.m_all.insert(key);
-        if (tab + 1 < line.size())
-            cards.m_due.insert(key, line.mid(tab + 1).toLongLong());
+        cards.m_cards.insert(line.left(tab), line.mid(tab + 1).toLongLong());
     }
     return cards;
 }

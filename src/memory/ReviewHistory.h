@@ -165,18 +165,24 @@ public:
         DueCards(DueCards &&) = default;
         DueCards &operator=(DueCards &&) = default;
 
-        bool hasCard(QStringView key) const { return m_all.contains(key); }
+        // What is known of an entry key: no card, a card not due by `now`, or a card due then.
+        struct Lookup {
+            bool hasCard = false;
+            std::optional<qint64> due;
+        };
+        Lookup find(QStringView key) const;
+        bool hasCard(QStringView key) const { return m_cards.contains(key); }
         // The due time of a card due by `now`; nothing for any other key.
-        std::optional<qint64> dueTime(QStringView key) const;
+        std::optional<qint64> dueTime(QStringView key) const { return find(key).due; }
         int introduced() const { return m_introduced; }
-        qsizetype cardCount() const { return m_all.size(); }
+        qsizetype cardCount() const { return m_cards.size(); }
 
     private:
         friend class ReviewHistory;
-        // The views point into the text, which is never changed.
+        // Every card's due time by its key; the views point into the text, which is never changed.
         QString m_keys;
-        QSet<QStringView> m_all;
-        QHash<QStringView, qint64> m_due;
+        QHash<QStringView, qint64> m_cards;
+        qint64 m_now = 0;
         int m_introduced = 0;
     };
     DueCards dueCards(qint64 dictionary, const Direction &direction, qint64 now, qint64 from, qint64 to) const;
