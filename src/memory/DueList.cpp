@@ -29,9 +29,10 @@ QList<DueList::Item> DueList::forToday(const ReviewHistory &history, qint64 dict
         return {};
     const QDate today = LocalDays::dateAt(now);
     const qint64 tomorrow = LocalDays::startOf(today.addDays(1));
+    // Late in the evening a word in its short steps still comes back in the same sitting.
+    const qint64 until = std::max(tomorrow - 1, now + LearnAheadSeconds);
     return build(maker.keys(entries),
-                 history.dueCards(dictionary, direction, tomorrow - 1, LocalDays::startOf(today), tomorrow),
-                 newPerDay);
+                 history.dueCards(dictionary, direction, until, LocalDays::startOf(today), tomorrow), newPerDay);
 }
 
 QList<DueList::Item> DueList::build(const QStringList &keys, const ReviewHistory::DueCards &cards, int newPerDay)

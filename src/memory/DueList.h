@@ -18,6 +18,7 @@ class DueList
 {
 public:
     static constexpr int DefaultNewPerDay = 20;
+    static constexpr qint64 LearnAheadSeconds = 20 * 60;
 
     struct Item {
         int entry = -1;   // index into the entries given
@@ -32,8 +33,9 @@ public:
                              int newPerDay = DefaultNewPerDay);
 
     // The questions of Learn and the count "due today": as build(), with every card that falls
-    // due before the end of today (local time) counted as due, so that the day's reviews and a
-    // word in its short steps of a few minutes come up in the same sitting.
+    // due before the end of today (local time), or within LearnAheadSeconds of now, counted as
+    // due, so that the day's reviews and a word in its short steps of a few minutes come up in
+    // the same sitting, also just before midnight.
     static QList<Item> forToday(const ReviewHistory &history, qint64 dictionary, const QStringList &languages,
                                 const QList<QStringList> &entries, const Direction &direction, qint64 now,
                                 int newPerDay = DefaultNewPerDay);

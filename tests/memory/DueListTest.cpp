@@ -75,6 +75,44 @@ private Q_SLOTS:
         // Another direction has its own cards and its own count.
         QCOMPARE(DueList::build(history, id, languages(), entries(), Direction({u"French"_s}, {u"English"_s}), now, 3).size(), 3);
     }
+
+    // Today's list holds what falls due before midnight and, late in the evening, a word in its
+    // short steps due just after it; a word due tomorrow morning waits.
+    void todayReachesPastMidnightForShortSteps_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("dueInMinutes");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("afternoon, in ten minutes") << 15 << 0 << 10 << true;
+        QTest::newRow("afternoon, in five hours") << 15 << 0 << 300 << true;
+        QTest::newRow("23:55, in ten minutes") << 23 << 55 << 10 << true;
+        QTest::newRow("23:55, in an hour") << 23 << 55 << 60 << false;
+        QTest::newRow("afternoon, tomorrow") << 15 << 0 << 24 * 60 << false;
+    }
+
+    void todayReachesPastMidnightForShortSteps()
+    {
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(int, dueInMinutes);
+        QFETCH(bool, listed);
+        QTemporaryDir dir;
+        ReviewHistory history;
+        QVERIFY(history.open(dir.filePath(u"memory.sqlite"_s)).isOpen());
+        const qint64 id = history.dictionary(dir.filePath(u"w.vcb"_s), languages(), entries(), 1).id;
+        const QString key = EntryKeyMaker(languages(), englishToFrench()).key(entries().at(0));
+        const qint64 now = LocalDays::startOf(QDate(2026, 5, 6)) + hour * 3600 + minute * 60;
+        QSqlQuery insert(history.database());
+        insert.prepare(u"INSERT INTO cards VALUES (?, ?, ?, ?, 3, 5, 1, 0, 0, 1, 1, 0)"_s);
+        insert.addBindValue(id);
+        insert.addBindValue(englishToFrench().text());
+        insert.addBindValue(key);
+        insert.addBindValue(now + dueInMinutes * 60);
+        QVERIFY(insert.exec());
+        const QList<DueList::Item> items = DueList::forToday(history, id, languages(), entries(), englishToFrench(), now, 0);
+        QCOMPARE(!items.isEmpty() && items.first().entry == 0, listed);
+    }
 };
 
 WORDFOLIO_TEST(DueListTest);
