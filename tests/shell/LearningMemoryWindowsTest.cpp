@@ -10,6 +10,7 @@
 #include "selftest/TestSettings.h"
 #include "selftest/ui/frmTest.h"
 #include "memory/LearningMemory.h"
+#include "memory/LocalDays.h"
 #include "memory/ui/frmStatistics.h"
 #include "document/DocumentSlots.h"
 #include "document/VcbFormat.h"
@@ -217,8 +218,10 @@ private Q_SLOTS:
         Settings::NewWordsPerDay.write(u"5"_s);
         frmMain *main = Program::start({path});
         const qint64 now = QDateTime::currentSecsSinceEpoch();
-        answer(path, {{1, Rating::Good}}, now - 120);           // due in 8 minutes
-        answer(path, {{3, Rating::Again}, {5, Rating::Easy}}, now - 300); // 3 is overdue, 5 waits days
+        // Taken today also in the first minutes after midnight.
+        const qint64 today = LocalDays::startOf(LocalDays::dateAt(now));
+        answer(path, {{1, Rating::Good}}, std::max(now - 120, today));           // due in 8 minutes
+        answer(path, {{3, Rating::Again}, {5, Rating::Easy}}, std::max(now - 300, today)); // 3 is overdue, 5 waits days
         CurrentTestSettings().mode = AnswerMode::MultipleChoice;
         CurrentTestSettings().scope = TestScope::Selection;
         CurrentTestSettings().order = QuestionOrder::Random;
