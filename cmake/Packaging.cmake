@@ -18,18 +18,19 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# The Qt, C and C++ libraries the programs link come from dpkg-shlibdeps; the plug-ins Qt loads at
-# run time (the sound back-end, the SQLite driver of the learning history, the translations of its
-# own dialogs) are named here.
+# The Qt, C and C++ libraries the programs and the sound module link come from dpkg-shlibdeps; the
+# plug-ins Qt loads at run time (the sound back-end, the SQLite driver of the learning history, the
+# translations of its own dialogs) are named here, Qt Multimedia too, since only the sound module,
+# loaded when a sound plays, links it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6multimedia6, libqt6sql6-sqlite, shared-mime-info, desktop-file-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, fonts-dejavu-core")
 
-# Stripped as Debian's dh_strip strips programs: besides the debugging symbols (CPACK_STRIP_FILES,
-# cmake --install --strip), the compiler's .comment and .note sections go.
+# Stripped as Debian's dh_strip strips programs and shared objects: besides the debugging symbols
+# (CPACK_STRIP_FILES, cmake --install --strip), the compiler's .comment and .note sections go.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        foreach(_program Dictionary Tour/Tour)
+        foreach(_program Dictionary Tour/Tour sound/libwordfolio_sound.so)
             execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
                     --strip-unneeded \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${WORDFOLIO_INSTALL_DIR}/\${_program}\"
                 RESULT_VARIABLE _result)

@@ -174,6 +174,28 @@ void BM_ReadIntoModel(benchmark::State &state)
 }
 BENCHMARK(BM_ReadIntoModel)->Unit(benchmark::kMillisecond);
 
+// The same read into a new model each time, which is dropped afterwards: the state of memory an
+// open meets, since a closed dictionary gives its memory back, while the pass above refills warm
+// memory. Both are printed against the open.
+void BM_ReadIntoFreshModel(benchmark::State &state)
+{
+    const QString path = fullFile();
+    qsizetype entries = 0;
+    for (auto _ : state) {
+        auto model = std::make_unique<DictionaryModel>();
+        VcbReadResult read = readVcbFileIntoCells(path);
+        model->replaceAll(DictionaryModel::makeColumns(QStringLiteral("Page"), read.headers.mid(1)), std::move(read.cells));
+        entries = model->entryCount();
+        benchmark::DoNotOptimize(entries);
+        state.PauseTiming(); // as the open's close, not timed
+        model.reset();
+        state.ResumeTiming();
+    }
+    if (entries != 10000)
+        state.SkipWithError("not every entry was read");
+}
+BENCHMARK(BM_ReadIntoFreshModel)->Unit(benchmark::kMillisecond);
+
 // The first dictionary, into the empty frame; list_paints counts the word list's paints per open.
 void BM_OpenIntoShownWindow(benchmark::State &state)
 {
@@ -606,6 +628,7 @@ int main(int argc, char **argv)
     return runBenchmarksInProgram(argc, argv, g_dir, [] { PrintDialog::setTestMode(true); },
                                   {
                                       {"BM_OpenIntoShownWindow", "BM_ReadIntoModel", 5.0},
+                                      {"BM_OpenIntoShownWindow", "BM_ReadIntoFreshModel", 5.0},
                                       {"BM_DeleteScattered", "BM_DeleteContiguous", 1.5},
                                   });
 }

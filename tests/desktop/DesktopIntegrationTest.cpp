@@ -10,6 +10,7 @@
 #include "desktop/PlugIns.h"
 #include "shell/ui/frmMain.h"
 #include "Program.h"
+#include "desktop/ui/AppIcons.h"
 #include "desktop/ui/Associate.h"
 
 #include <QAction>
@@ -108,6 +109,24 @@ private Q_SLOTS:
     {
         TestEnvironment::reset();
         TestEnvironment::setFileTypeAssociated(false);
+    }
+
+    // The program icon, drawn size by size as asked, gives the pictures an icon holding every
+    // size at once gives: the same sizes, and for any size and mode the same pixels.
+    void programIconDrawsTheSizesAsked()
+    {
+        QIcon whole;
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            whole.addPixmap(QPixmap::fromImage(AppIcons::programImage(size)));
+        const QIcon icon = AppIcons::programIcon();
+        QCOMPARE(icon.availableSizes(), whole.availableSizes());
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            for (int size : {16, 20, 24, 100, 256, 512}) {
+                const QSize asked(size, size);
+                QCOMPARE(icon.actualSize(asked, mode), whole.actualSize(asked, mode));
+                QCOMPARE(icon.pixmap(asked, mode).toImage(), whole.pixmap(asked, mode).toImage());
+            }
+        }
     }
 
     void execLineQuotesThePath_data()

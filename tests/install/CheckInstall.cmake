@@ -31,9 +31,9 @@ if(NOT (everything STREQUAL manifest))
     message(FATAL_ERROR "install_manifest.txt does not list exactly the installed files:\n not listed: ${missing}\n not installed: ${extra}")
 endif()
 
-# The programs alone in the program folder.
+# The programs and the sound module alone in the program folder.
 filesBelow("${root}/${INSTALL_DIR}" programs)
-if(NOT (programs STREQUAL "Dictionary;Tour/Tour"))
+if(NOT (programs STREQUAL "Dictionary;Tour/Tour;sound/libwordfolio_sound.so"))
     message(FATAL_ERROR "the program folder holds ${programs}")
 endif()
 foreach(program Dictionary Tour/Tour)
@@ -42,11 +42,26 @@ foreach(program Dictionary Tour/Tour)
         message(FATAL_ERROR "${program} is not installed as a program")
     endif()
 endforeach()
+# Dictionary starts without Qt Multimedia: only the sound module links it.
+find_program(readelf readelf)
+if(readelf)
+    foreach(object Dictionary sound/libwordfolio_sound.so)
+        execute_process(COMMAND "${readelf}" --dynamic "${root}/${INSTALL_DIR}/${object}" OUTPUT_VARIABLE dynamic)
+        string(FIND "${dynamic}" "[libQt6Multimedia.so" at)
+        if((object STREQUAL "Dictionary") EQUAL (at GREATER -1))
+            message(FATAL_ERROR "${object}: Qt Multimedia is not linked by the sound module alone")
+        endif()
+    endforeach()
+endif()
+execute_process(COMMAND test -x "${root}/${INSTALL_DIR}/sound/libwordfolio_sound.so" RESULT_VARIABLE moduleNotExecutable)
+if(NOT moduleNotExecutable)
+    message(FATAL_ERROR "the sound module is installed executable, as a program")
+endif()
 
-# The shared data: the staged program folder's files less the programs (and the symbol file a
-# run from the build folder writes).
+# The shared data: the staged program folder's files less the programs and the sound module (and the
+# symbol file a run from the build folder writes).
 filesBelow("${PROGRAM_DIR}" staged)
-list(REMOVE_ITEM staged Dictionary Tour/Tour symbols.sbl)
+list(REMOVE_ITEM staged Dictionary Tour/Tour sound/libwordfolio_sound.so symbols.sbl)
 filesBelow("${root}/${DATA_DIR}" data)
 if(NOT (staged STREQUAL data))
     message(FATAL_ERROR "the shared data differ from the staged program folder:\n staged: ${staged}\n installed: ${data}")

@@ -1213,6 +1213,11 @@ private Q_SLOTS:
         } player;
         m_host->good = broken;
         m_host->wrong = missing;
+        // Without the sound module every sound is the beep; the built one is loaded to play.
+        AnswerSound::setModulePath(QDir(TestEnvironment::rootPath()).filePath(QStringLiteral("libnone.so")));
+        PlayAnswerSound(broken);
+        QVERIFY(!AnswerSound::moduleLoaded());
+        AnswerSound::setModulePath(QStringLiteral(WORDFOLIO_SOUND_MODULE));
         for (const QString &typed : {QStringLiteral("fiets"), QStringLiteral("x")}) {
             m_window->NextWord();
             child<QLineEdit>(m_window.get(), "txtWord_1")->setText(typed);
@@ -1220,6 +1225,8 @@ private Q_SLOTS:
             QTest::qWait(50);
             QCOMPARE(text("lblCorrectWrong"), typed == QLatin1String("x") ? QStringLiteral("WRONG!") : QStringLiteral("CORRECT!"));
         }
+        QVERIFY(AnswerSound::moduleLoaded());
+        AnswerSound::setModulePath(QString());
         QVERIFY(MessageBox::shown().isEmpty());
     }
 

@@ -1,5 +1,8 @@
 #include "desktop/ui/AppIcons.h"
 
+#include <QHash>
+#include <QIconEngine>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -71,6 +74,61 @@ void book(QPainter &p, int size, const QRectF &area)
     }
 }
 
+const int kProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The program icon at its usual sizes, each drawn when it is first asked for (window frames ask
+// for one or two), and scaled and shaded for other sizes and modes as an icon of those pictures.
+class ProgramIconEngine : public QIconEngine
+{
+public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return iconFor(size).pixmap(size, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return iconFor(size).actualSize(size, mode, state);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int size : kProgramIconSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
+
+private:
+    // The picture a size is made from: the smallest drawn size that is not smaller, or the
+    // largest.
+    const QIcon &iconFor(const QSize &size)
+    {
+        const int wanted = std::max(size.width(), size.height());
+        int drawn = kProgramIconSizes[std::size(kProgramIconSizes) - 1];
+        for (int candidate : kProgramIconSizes) {
+            if (candidate >= wanted) {
+                drawn = candidate;
+                break;
+            }
+        }
+        auto found = m_drawn.find(drawn);
+        if (found == m_drawn.end())
+            found = m_drawn.insert(drawn, QIcon(QPixmap::fromImage(AppIcons::programImage(drawn))));
+        return *found;
+    }
+
+    QHash<int, QIcon> m_drawn;
+};
+
 } // namespace
 
 namespace AppIcons {
@@ -127,10 +185,7 @@ QImage documentImage(int size)
 
 QIcon programIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(programImage(size)));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 QList<int> themeSizes()

@@ -1,18 +1,18 @@
 #include "platform/ui/AnswerSound.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/ui/SoundModule.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace {
 
 bool g_testMode = false;
 QList<AnswerSound::Call> g_calls;
+QString g_moduleOverride;
 
 void beep()
 {
@@ -23,17 +23,31 @@ void beep()
     QApplication::beep();
 }
 
-QSoundEffect *player()
+QString modulePath()
 {
-    static QPointer<QSoundEffect> effect;
-    if (!effect && qApp) {
-        effect = new QSoundEffect(qApp);
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [] {
-            if (effect && effect->status() == QSoundEffect::Error)
-                beep();
-        });
+    return g_moduleOverride.isEmpty() ? ProgramFolder::filePath(QLatin1String(kSoundModuleFile)) : g_moduleOverride;
+}
+
+// The sound module, loaded on first use; null when it is missing, cannot be loaded or is of
+// another version (then every sound is the beep, and it is tried again only from another path).
+// Once loaded it stays until the program ends.
+const SoundModule *loadedModule(bool load)
+{
+    static QString tried;
+    static const SoundModule *module = nullptr;
+    if (module || !load || !qApp || modulePath() == tried)
+        return module;
+    tried = modulePath();
+    QLibrary library(tried);
+    using Entry = const SoundModule *(*)();
+    if (const auto entry = reinterpret_cast<Entry>(library.resolve(kSoundModuleEntry))) {
+        const SoundModule *found = entry();
+        if (found && found->version == kSoundModuleVersion)
+            module = found;
     }
-    return effect;
+    if (!module)
+        library.unload();
+    return module;
 }
 
 } // namespace
@@ -48,18 +62,16 @@ void PlayAnswerSound(const QString &path)
             beep();
         return;
     }
-    QSoundEffect *effect = player();
-    if (!effect)
-        return;
-    effect->stop();
     if (!playable) {
+        if (const SoundModule *module = loadedModule(false))
+            module->stop();
         beep();
         return;
     }
-    const QUrl source = QUrl::fromLocalFile(file.absoluteFilePath());
-    if (effect->source() != source)
-        effect->setSource(source);
-    effect->play();
+    if (const SoundModule *module = loadedModule(true))
+        module->play(file.absoluteFilePath(), &beep);
+    else
+        beep();
 }
 
 void StopAnswerSound()
@@ -68,8 +80,9 @@ void StopAnswerSound()
         g_calls.append(AnswerSound::Call{AnswerSound::Call::Stop, QString()});
         return;
     }
-    if (QSoundEffect *effect = player())
-        effect->stop();
+    // Nothing plays before the module is loaded.
+    if (const SoundModule *module = loadedModule(false))
+        module->stop();
 }
 
 QString DefaultAnswerSound(bool right)
@@ -84,6 +97,16 @@ void setTestMode(bool on)
 {
     g_testMode = on;
     g_calls.clear();
+}
+
+void setModulePath(const QString &path)
+{
+    g_moduleOverride = path;
+}
+
+bool moduleLoaded()
+{
+    return loadedModule(false) != nullptr;
 }
 
 QList<Call> calls()

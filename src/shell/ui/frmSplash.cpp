@@ -6,6 +6,8 @@
 #include "shell/ProgramInfo.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -23,7 +25,13 @@ const QColor DarkBlue(0, 0, 64);
 
 QFont logoFont(const char *family, int points)
 {
-    QFont font(QString::fromLatin1(family));
+    // A family that is not installed is looked for among the fallbacks of every font, the
+    // costliest step of the start; the family the program's own font was found in stands in
+    // for it at once.
+    QString name = QString::fromLatin1(family);
+    if (!QFontDatabase::hasFamily(name))
+        name = QFontInfo(QApplication::font()).family();
+    QFont font(name);
     font.setPointSize(points);
     font.setItalic(true);
     font.setWeight(QFont::Black); // what the face is where it is missing
