@@ -6,33 +6,40 @@
 
 #include <algorithm>
 
-QList<DueList::Item> DueList::build(const ReviewHistory &history, qint64 dictionary, const QStringList &languages,
-                                    const QList<QStringList> &entries, const Direction &direction, qint64 now,
-                                    int newPerDay)
+namespace {
+
+// The list of the cards due by `until`, with the day of `now` for the new entries' limit.
+QList<DueList::Item> listDue(const ReviewHistory &history, qint64 dictionary, const QStringList &languages,
+                             const QList<QStringList> &entries, const Direction &direction, qint64 now,
+                             qint64 until, int newPerDay)
 {
     const EntryKeyMaker maker(languages, direction);
     if (!maker.isComplete())
         return {};
     const QDate today = LocalDays::dateAt(now);
-    return build(maker.keys(entries),
-                 history.dueCards(dictionary, direction, now, LocalDays::startOf(today),
-                                  LocalDays::startOf(today.addDays(1))),
-                 newPerDay);
+    return DueList::build(maker.keys(entries),
+                          history.dueCards(dictionary, direction, until, LocalDays::startOf(today),
+                                           LocalDays::startOf(today.addDays(1))),
+                          newPerDay);
+}
+
+} // namespace
+
+QList<DueList::Item> DueList::build(const ReviewHistory &history, qint64 dictionary, const QStringList &languages,
+                                    const QList<QStringList> &entries, const Direction &direction, qint64 now,
+                                    int newPerDay)
+{
+    return listDue(history, dictionary, languages, entries, direction, now, now, newPerDay);
 }
 
 QList<DueList::Item> DueList::forToday(const ReviewHistory &history, qint64 dictionary, const QStringList &languages,
                                        const QList<QStringList> &entries, const Direction &direction, qint64 now,
                                        int newPerDay)
 {
-    const EntryKeyMaker maker(languages, direction);
-    if (!maker.isComplete())
-        return {};
-    const QDate today = LocalDays::dateAt(now);
-    const qint64 tomorrow = LocalDays::startOf(today.addDays(1));
+    const qint64 tomorrow = LocalDays::startOf(LocalDays::dateAt(now).addDays(1));
     // Late in the evening a word in its short steps still comes back in the same sitting.
     const qint64 until = std::max(tomorrow - 1, now + LearnAheadSeconds);
-    return build(maker.keys(entries),
-                 history.dueCards(dictionary, direction, until, LocalDays::startOf(today), tomorrow), newPerDay);
+    return listDue(history, dictionary, languages, entries, direction, now, until, newPerDay);
 }
 
 QList<DueList::Item> DueList::build(const QStringList &keys, const ReviewHistory::DueCards &cards, int newPerDay)

@@ -21,13 +21,6 @@ using namespace MemoryTest;
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // A path whose folder cannot be made: a plain file stands where the folder should be.
 QString blockedPath(const QTemporaryDir &dir)
 {

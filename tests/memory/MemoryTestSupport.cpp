@@ -1,13 +1,22 @@
 #include "MemoryTestSupport.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
 
 namespace MemoryTest {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
 
 qint64 utc(const char *iso)
 {

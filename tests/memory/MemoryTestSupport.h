@@ -9,6 +9,9 @@
 // Shared by the memory tests: answers and counts (TmpfsMount makes faults real).
 namespace MemoryTest {
 
+// Writes a whole file, failing the test when it cannot.
+void writeFile(const QString &path, const QByteArray &bytes);
+
 // A time given as ISO 8601 text, in UTC seconds.
 qint64 utc(const char *iso);
 
