@@ -22,6 +22,8 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QHash>
 #include <QLineEdit>
 #include <QDateTime>
@@ -284,6 +286,20 @@ private Q_SLOTS:
         QCOMPARE(rows("reviews"), 3);
         QCOMPARE(shownTexts(), QStringList{MemoryTexts::active().forgetQuestion.arg(u"words.vcb"_s)});
         QCOMPARE(MessageBox::shown().first().buttons, MessageBox::Buttons::YesNo);
+
+        // Enter in the real question keeps the history: No is the button it presses.
+        MessageBox::setTestMode(false);
+        QString pressed;
+        Dialogs::whenModal([&pressed](QWidget *widget) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            QVERIFY(box && box->defaultButton());
+            pressed = box->defaultButton()->text();
+            box->defaultButton()->click();
+        });
+        Program::trigger(u"mnuForgetHistory"_s);
+        MessageBox::setTestMode(true);
+        QCOMPARE(pressed, QDialogButtonBox(QDialogButtonBox::No).button(QDialogButtonBox::No)->text());
+        QCOMPARE(rows("reviews"), 3);
 
         MessageBox::queueAnswer(MessageBox::Answer::Yes);
         Program::trigger(u"mnuForgetHistory"_s);

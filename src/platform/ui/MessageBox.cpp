@@ -71,7 +71,7 @@ QWidget *owner(QWidget *parent)
 
 namespace MessageBox {
 
-Answer show(const QString &text, const QString &title, Icon icon, Buttons buttons, QWidget *parent)
+Answer show(const QString &text, const QString &title, Icon icon, Buttons buttons, QWidget *parent, Answer preferred)
 {
     const QString caption = title.isEmpty() ? QStringLiteral("Wordfolio") : title;
     if (seam().testMode) {
@@ -97,6 +97,19 @@ Answer show(const QString &text, const QString &title, Icon icon, Buttons button
         break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (preferred) {
+    case Answer::Ok:
+        break;
+    case Answer::Yes:
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    case Answer::No:
+        box.setDefaultButton(QMessageBox::No);
+        break;
+    case Answer::Cancel:
+        box.setDefaultButton(QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {

@@ -15,8 +15,10 @@ enum class Icon { None, Information, Exclamation, Question, Stop };
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
+// `preferred` is the button Enter presses; Ok (the default) leaves it to the box, which takes
+// the first. A question whose Yes destroys something prefers No.
 Answer show(const QString &text, const QString &title, Icon icon, Buttons buttons = Buttons::Ok,
-            QWidget *parent = nullptr);
+            QWidget *parent = nullptr, Answer preferred = Answer::Ok);
 
 struct Shown {
     QString text;

@@ -309,7 +309,7 @@ void forgetHistory(frmMain &main, frmDictionary &window)
     if (!openFor(Context::Forget, &main))
         return;
     if (MessageBox::show(texts.forgetQuestion.arg(view.name), QString(), MessageBox::Icon::Question,
-                         MessageBox::Buttons::YesNo, &main)
+                         MessageBox::Buttons::YesNo, &main, MessageBox::Answer::No)
         != MessageBox::Answer::Yes)
         return;
     const qint64 id = dictionaryId(view, Context::Forget, &main);
