@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The areas of src/ and the order they build on each other: the one place where it is written.
 # The libraries (src/CMakeLists.txt), the layer test (cmake/CheckLayers.cmake) and the drawing in
 # docs/ARCHITECTURE.md (checked by the layer test) all take it from here.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what linking cannot see about the areas of src/. Run as a test:
 #   cmake -DSOURCE_DIR=<src> -DWINDOW_HEADER_DIRS=<dir;dir...> [-DGUIDE=<ARCHITECTURE.md>]
 #         -P CheckLayers.cmake

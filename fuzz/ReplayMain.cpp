@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds every file of the given folders (or the given files) to the fuzz entry point once.
 // Used as a regression test of the starting corpus and of every crash input kept beside it.
 #include <QDirIterator>

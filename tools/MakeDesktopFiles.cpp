@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the desktop integration files of an installed copy below a share/ folder:
 //   wordfolio_desktop_files <share folder> <absolute path of the installed Tour>
 // applications/io.github.wordfolio.Wordfolio.desktop (started as "wordfolio" from the PATH),

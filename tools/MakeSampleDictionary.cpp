@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample dictionary "Getallen" (numbers) in Dutch, English and French, a page per group.
 #include "document/VcbFormat.h"
 

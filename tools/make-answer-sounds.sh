@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the two answer sounds of data/Sounds with sox: a rising two-note chime (E5, then B5 with
 # its octave) for a right answer, and a soft falling pair of triangle tones (G4, then D#4) for a
 # wrong one. 22 050 Hz, 16-bit mono PCM, under half a second each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing a 10 000-entry word list in two and in ten languages from KVTML and CSV into the model, and
 // exporting one, as File > Open and File > Export do (the file read or written included).
 #include "SampleDictionary.h"

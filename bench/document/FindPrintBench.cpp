@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find next and the print layout on a full dictionary: 10 000 entries in ten languages.
 #include "SampleDictionary.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's bulk operations on a full dictionary: 10 000 entries in ten languages.
 #include "SampleDictionary.h"
 

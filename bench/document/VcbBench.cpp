@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a full dictionary file: 10 000 entries in ten languages.
 #include "SampleDictionary.h"
 

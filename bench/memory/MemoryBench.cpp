@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning memory on real files in a temporary folder (on disk): recording one answer, the
 // due list of a full dictionary, and every statistics query over a million reviews.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window over a history of a million reviews, as the learner waits for it: the
 // queries, the four charts and their tables made, and the window shown and painted (offscreen
 // unless QT_QPA_PLATFORM names a display). Also the first open of such a history in a run,

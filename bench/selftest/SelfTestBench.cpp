@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-test on a full dictionary (10 000 entries, 10 languages), through the real test
 // window over a shown dictionary window, offscreen: starting a test, checking an answer and
 // going on, the next question of multiple choice, and saving 5 000 wrong words.

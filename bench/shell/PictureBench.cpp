@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background picture with a picture of 8000 x 8000 pixels: loading it, and resizing the main
 // window behind which it is centred or stretched (each step is one new workspace size).
 #include "platform/ui/MessageBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program does to start: one main window with a menu bar, shown and
 // painted. The start-up benchmark starts it as the limit of the program's own start; once idle
 // it prints the monotonic clock in nanoseconds and ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of Dictionary up to a main window on screen holding its new empty dictionary, ready
 // for typing (run it with QT_QPA_PLATFORM=xcb on an X display for the window system's share): the
 // first start (no settings, no symbol file yet) and every later one, with the splash window and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of a dictionary window on a full dictionary (10 000 entries, 10 languages),
 // through the real windows, offscreen: what a user waits for.
 #include "document/AppState.h"

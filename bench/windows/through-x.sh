@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the window benchmarks through a real X server (Xvfb at 1280 x 1024 with the openbox window
 # manager), so every window is mapped, painted and sent to the server as on a user's desktop.
 # Offscreen figures leave most of that out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clipboard text pasted into a dictionary: any program may have put it there.
 #include "document/ClipboardFormat.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given to the CSV and tab-separated readers: they must never crash, hang or read out
 // of bounds, the dictionary made of the rows must have the shape of one, and what they read must
 // export and read again unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given to the KVTML reader: it must never crash, hang or read out of bounds, what it
 // returns must have the shape of a dictionary, and what it reads must export and read again
 // unchanged.

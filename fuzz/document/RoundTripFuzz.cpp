@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes opened as each word-list format, as Open reads them when the import dialog's proposal
 // is taken; what opens is exported in each format and opened again the same way, and must come
 // back the same: the same languages, pages and words, nothing left out. The first byte chooses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given to the .vcb reader: it must never crash, hang or read out of bounds, every
 // entry it returns must have one cell per column, what it reads must write back and read
 // again unchanged, and reading straight into cells must give the same as reading into lists,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file and the window places read from it: whatever the file holds, reading it,
 // writing values into it and placing the windows from it must neither crash nor overflow, a file
 // nobody changed is written back byte for byte, and every value written reads back as itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages box of the test options: whatever is pasted into it, and the page cells of any
 // dictionary it is matched against.
 #include "selftest/TestPages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tips files and the stored recent-file paths: both come from disk, whatever they hold.
 #include "platform/RandomSource.h"
 #include "shell/RecentFilesList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symbol file and the setting texts: both are read back from disk, whatever they hold.
 #include "platform/SettingValue.h"
 #include "symbols/SymbolTable.h"

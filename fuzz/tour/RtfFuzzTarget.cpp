@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the tour's RTF reader and lays the result out, as the viewer would.
 #include "tour/RtfReader.h"
 

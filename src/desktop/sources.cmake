@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of src/desktop: what talks to the desktop around the program. The file-type
 # registration, the plug-ins named in the settings and where the help pages live (core); the
 # association question and the program's icons, help and tour opening, and the printer (ui).

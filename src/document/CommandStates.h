@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Which editing and column commands can run, from what the active dictionary holds. The frame

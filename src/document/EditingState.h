@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The editing state shared by the dictionary windows and the commands acting on the active one.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of src/document: dictionary content, the open-document table, the .vcb file format and
 # the rules of the editing commands (core); the dictionary window, its host interface and the
 # routines that work on it (ui).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of src/game: the camel race betting game, its rules (core) and its window (ui).
 set(game_core
     CamelRace.cpp CamelRace.h

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of src/memory: the learning memory: the FSRS-6 scheduler, which entry and which
 # dictionary is which, the review history in SQLite, the due list and the statistics; the
 # memory of the run with the learner's settings, and the recording of a test's answers. The ui

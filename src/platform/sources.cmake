@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of src/platform: the thin layer over the operating system, and how the settings store's
 # texts are read as the program's values.
 set(platform_core

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of src/selftest: the self-test: page lists, the test run with its checking, choices and hints, the results.
 set(selftest_core
     AnswerCheck.cpp AnswerCheck.h

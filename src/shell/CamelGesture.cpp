@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/CamelGesture.h"
 
 void CamelGesture::press(Spot spot, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PictureLayout.h"
 
 QRect pictureRect(QSize workspace, QSize picture, bool stretch)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of src/shell: start-up, the main window, its commands and its dialogs (options, About,
 # tips, toolbars, the start-up dialog, the background picture).
 set(shell_core

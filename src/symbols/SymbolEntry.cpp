@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "symbols/SymbolEntry.h"
 
 SymbolKeyState::Outcome SymbolKeyState::TranslateSymbolKey(int lastKey, const SymbolTable &table,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of src/symbols: special-character symbols: the table and its file, symbol entry, the symbol editor.
 set(symbols_core
     SymbolEditorRules.cpp SymbolEditorRules.h

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A window whose texts come from the text tables. SetAPL copies them from the record of the

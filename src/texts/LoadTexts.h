@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Fills both records of ButtonTexts and SplashTexts: the splash and the first dialogs need them

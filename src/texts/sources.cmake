@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of src/texts: every caption and message of the program in English and Dutch (the
 # interface text tables), and switching the interface language at run time.
 set(texts_core

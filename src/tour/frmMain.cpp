@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tour/frmMain.h"
 
 #include "tour/TourLanguage.h"

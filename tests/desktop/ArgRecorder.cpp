@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in plug-in for the tests: writes each argument it receives on a line of its own into
 // the file named by its first argument.
 #include <cstdio>

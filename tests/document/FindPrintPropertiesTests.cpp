@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pure pieces behind find, print and the properties dialog, without windows.
 #include "TestMain.h"
 

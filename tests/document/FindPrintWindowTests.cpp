@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find, print and properties through the real windows, offscreen; printing goes into PDF files
 // that are read back as text.
 #include "Dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AddressSpaceLimit.h"
 #include "Dialogs.h"
 #include "Program.h"

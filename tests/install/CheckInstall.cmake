@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into WORK_DIR with the prefix "/opt/wordfolio test" and compares what landed
 # there with what is expected.
 set(prefix "/opt/wordfolio test")

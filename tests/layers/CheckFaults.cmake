@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer check itself: run over a small tree holding one fault of each kind, it must fail and
 # name every one of them, and pass over the files that break nothing.
 #   cmake -DCHECK=<CheckLayers.cmake> -DFAULTS=<tree> -DWINDOW_HEADER_DIRS=<dirs> -P CheckFaults.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second process on a history file, for the tests of tests/memory:
 //   memory_history_helper record <history>   records answers in a loop until it is killed,
 //                                             going on from the answers already there; prints

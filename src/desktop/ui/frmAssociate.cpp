@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/ui/frmAssociate.h"
 
 #include "texts/AssociateTexts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/ui/frmCamel.h"
 
 #include "game/ui/CamelPicture.h"
