@@ -887,7 +887,7 @@ void frmTest::clearGroup(Group &group, bool designTexts)
     group.right = -1;
 }
 
-// In multiple choice a question is checked once every group has a pick; until then Check (and
+// In multiple choice a question is checked once every group has a pick; before that Check (and
 // Enter) does nothing.
 void frmTest::updateCheckButton()
 {
