@@ -30,16 +30,9 @@
 
 namespace {
 
-// A started program whose active window holds these headers (after the page column) and entries.
 frmDictionary *dictionary(const QStringList &languages, const QList<QStringList> &entries)
 {
-    Program::start();
-    frmDictionary *window = Program::activeDictionary();
-    window->model()->setColumns(DictionaryModel::makeColumns(QStringLiteral("Page"), languages));
-    window->model()->appendEntries(entries);
-    window->Divide();
-    UpdateEditCommands(*window);
-    return window;
+    return Program::startWith(languages, entries);
 }
 
 QList<QStringList> twoLanguageEntries()

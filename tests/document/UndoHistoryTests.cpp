@@ -28,13 +28,7 @@ namespace {
 
 frmDictionary *dictionary(const QStringList &languages, const QList<QStringList> &entries)
 {
-    Program::start();
-    frmDictionary *window = Program::activeDictionary();
-    window->model()->setColumns(DictionaryModel::makeColumns(QStringLiteral("Page"), languages));
-    window->model()->appendEntries(entries);
-    window->Divide();
-    UpdateEditCommands(*window);
-    return window;
+    return Program::startWith(languages, entries);
 }
 
 QList<QStringList> numbered(int count)

@@ -3,6 +3,7 @@
 
 #include "TestEnvironment.h"
 
+#include "document/DictionaryModel.h"
 #include "document/ui/frmDictionary.h"
 #include "platform/Settings.h"
 #include "shell/ui/frmMain.h"
@@ -32,6 +33,17 @@ frmMain *start(const QStringList &arguments, const QString &userName)
 frmDictionary *activeDictionary()
 {
     return MainWindow() ? MainWindow()->activeDictionary() : nullptr;
+}
+
+frmDictionary *startWith(const QStringList &languages, const QList<QStringList> &entries)
+{
+    start();
+    frmDictionary *window = activeDictionary();
+    window->model()->setColumns(DictionaryModel::makeColumns(QStringLiteral("Page"), languages));
+    window->model()->appendEntries(entries);
+    window->Divide();
+    UpdateEditCommands(*window);
+    return window;
 }
 
 QAction *action(const QString &name)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,9 @@ namespace Program {
 // the start-up dialog is shown.
 frmMain *start(const QStringList &arguments = {}, const QString &userName = QStringLiteral("teacher"));
 frmDictionary *activeDictionary();
+// Starts the program and gives its active dictionary window these languages (after the page
+// column) and entries, laid out and with its commands updated.
+frmDictionary *startWith(const QStringList &languages, const QList<QStringList> &entries);
 // Triggers a menu entry or toolbar button by its objectName.
 void trigger(const QString &name);
 // A menu entry (or a menu's own entry) or toolbar button, and a menu, of the main window by

@@ -254,18 +254,6 @@ void frmStatistics::fitWidth(QTableWidget *list)
     list->setFixedWidth(std::max(width, 160));
 }
 
-void frmStatistics::showEvent(QShowEvent *event)
-{
-    // Shown, the tables have the style and font they are drawn in; measured before, with
-    // another frame or font, the last column could be cut off.
-    for (QTableWidget *list : m_lists) {
-        fitWidth(list);
-        if (list == m_lists[ReviewsTab] || list == m_lists[RightTab])
-            list->scrollToBottom();
-    }
-    QDialog::showEvent(event);
-}
-
 bool frmStatistics::eventFilter(QObject *watched, QEvent *event)
 {
     // Ctrl+C in a table copies the rows chosen with their headers (the view alone would copy
