@@ -387,14 +387,17 @@ VcbReadResult readFile(const QString &path, Parse parse)
 
     try {
         QByteArray bytes;
+        // One byte past the size, so that the read meeting the end of the file needs no room of
+        // its own: a file that stays as it is comes in without the buffer ever moving.
         if (!file.isSequential())
-            bytes.reserve(file.size());
-        // Read in pieces up to the bound: a pipe or a file that keeps growing has no size to check.
-        // The size checked above is only a first answer.
+            bytes.reserve(file.size() + 1);
+        // Read up to the bound: a pipe or a file that keeps growing has no size to check, and the
+        // size checked above is only a first answer, so what does not fit comes in pieces.
         constexpr qint64 piece = 1 << 20;
         while (true) {
             const qsizetype before = bytes.size();
-            const qint64 wanted = std::min<qint64>(piece, VcbMaxFileSize + 1 - before);
+            const qint64 room = bytes.capacity() - before;
+            const qint64 wanted = std::min<qint64>(room > 0 ? room : piece, VcbMaxFileSize + 1 - before);
             bytes.resize(before + qsizetype(wanted));
             const qint64 got = file.read(bytes.data() + before, wanted);
             if (got < 0)

@@ -800,9 +800,13 @@ void frmDictionary::showAsStored()
     // A place outside the client area (stored with a larger main window, or by hand) is moved
     // back into it, so the window can be reached; with no client area yet the size alone counts.
     // A size too small to work in (written by hand, or by an older run) opens at a usable one.
+    // A workspace not yet shown has not sized its viewport; its laid-out inner size stands in.
     QList<QRect> area;
-    if (mdiArea() && !mdiArea()->viewport()->size().isEmpty())
-        area.append(QRect(QPoint(0, 0), mdiArea()->viewport()->size()));
+    const QSize workspace = !mdiArea()              ? QSize()
+                            : mdiArea()->isVisible() ? mdiArea()->viewport()->size()
+                                                     : mdiArea()->contentsRect().size();
+    if (!workspace.isEmpty())
+        area.append(QRect(QPoint(0, 0), workspace));
     const QRect stored = WindowPlacement::fromTwips(left, top, width, height, Twips::logicalDpi());
     const QRect placed = WindowPlacement::onScreen(stored, area, usableMinimumSize().expandedTo(minimumSize()));
     m_correctedPlace.reset();

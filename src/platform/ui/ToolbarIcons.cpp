@@ -97,14 +97,20 @@ QPixmap draw(const QString &key)
             p.restore();
         }
     } else if (key == QLatin1String("Help")) {
+        // The question mark is drawn, not written: a font of its own would be loaded for it at
+        // every start.
         p.setBrush(kInk);
         p.drawEllipse(QPointF(16, 16), 13, 13);
-        p.setPen(kPaper);
-        QFont font = p.font();
-        font.setBold(true);
-        font.setPixelSize(20);
-        p.setFont(font);
-        p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("?"));
+        p.setPen(QPen(kPaper, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath hook;
+        hook.moveTo(11.5, 12.5);
+        hook.cubicTo(11.5, 6.5, 21, 6.5, 21, 12);
+        hook.cubicTo(21, 15.5, 16, 16, 16, 19.5);
+        p.drawPath(hook);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kPaper);
+        p.drawEllipse(QPointF(16, 24.5), 2, 2);
     } else if (key == QLatin1String("AddLanguage")) {
         p.setBrush(kPaper);
         p.drawRect(QRectF(3, 5, 8, 22));
@@ -146,10 +152,21 @@ QPixmap draw(const QString &key)
         p.drawPath(arc);
         p.drawPolyline(QPolygonF() << QPointF(5, 7) << QPointF(9, 14) << QPointF(16, 12));
     } else if (key == QLatin1String("Symbols")) {
-        QFont font = p.font();
-        font.setPixelSize(22);
-        p.setFont(font);
-        p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("ë"));
+        // An e with a diaeresis, drawn like the question mark above.
+        p.setPen(QPen(kInk, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath letter;
+        letter.moveTo(9, 19);
+        letter.lineTo(23, 19);
+        letter.cubicTo(23, 14, 20, 11.5, 16, 11.5);
+        letter.cubicTo(11.5, 11.5, 9, 15, 9, 19.5);
+        letter.cubicTo(9, 24.5, 12, 27.5, 16.5, 27.5);
+        letter.cubicTo(19.5, 27.5, 21.5, 26.5, 23, 25);
+        p.drawPath(letter);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawEllipse(QPointF(12, 6.5), 2, 2);
+        p.drawEllipse(QPointF(20, 6.5), 2, 2);
     } else if (key == QLatin1String("AddEntry")) {
         p.setPen(QPen(kAccent.darker(120), 4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(16, 6), QPointF(16, 26));

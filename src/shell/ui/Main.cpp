@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLayout>
 #include <QTimer>
 #include <QWindow>
 #include <QMdiArea>
@@ -123,8 +124,10 @@ bool &splashShown()
 
 // Loads the interface texts, the settings, the symbols and the recent files, and shows the main
 // window behind the splash. Any failure throws and leads to the repair offer. Returns the
-// start-up dialog, loaded but not shown.
-std::unique_ptr<frmSelectFile> startWindows()
+// start-up dialog, loaded but not shown. With newDictionary, and no start-up dialog to ask, the
+// main window comes up holding a new dictionary (made before it shows, so that the window is
+// painted once); newDictionary tells whether it was made.
+std::unique_ptr<frmSelectFile> startWindows(bool &newDictionary)
 {
     AppState &app = App();
     // Painted before the slow steps; closed once the main window is up.
@@ -197,6 +200,12 @@ std::unique_ptr<frmSelectFile> startWindows()
     main->EnableDocumentCommands(false);
     auto startDialog = std::make_unique<frmSelectFile>(RecentFiles().shown(), main);
 
+    newDictionary = newDictionary && !app.showStartDialog;
+    if (newDictionary) {
+        // Laid out at its size first: the new window is placed within the workspace.
+        main->layout()->activate();
+        NewDictionaryCommand(*main);
+    }
     main->showAsStored();
     // The main window is up: the splash goes before anything can ask or tell the user something
     // (a background picture that is gone, for one).
@@ -247,15 +256,16 @@ bool Main(const QStringList &arguments)
     setInterfaceLanguage(Settings::readApl(SystemLanguage::defaultInterfaceLanguage()));
     LoadStartupTexts();
 
+    const QString commandLine = arguments.join(QLatin1Char(' '));
+    bool newDictionary = commandLine.isEmpty();
     std::unique_ptr<frmSelectFile> startDialog;
     try {
-        startDialog = startWindows();
+        startDialog = startWindows(newDictionary);
     } catch (const StartupFailure &) { // a setting that is not the number it has to be
         return repairOrGoOn();
     }
 
     // From here a failing step is skipped; the open routine reports its own failures.
-    const QString commandLine = arguments.join(QLatin1Char(' '));
     if (!commandLine.isEmpty()) {
         // Made absolute here, so the slot and the recent files name the file from any folder.
         OpenDictionary(*mainWindowOwner(), AbsoluteFilePath(commandLine));
@@ -264,7 +274,7 @@ bool Main(const QStringList &arguments)
         startDialog->exec();
         if (app.mode == AppMode::StartDialog)
             app.mode = AppMode::Idle;
-    } else {
+    } else if (!newDictionary) {
         NewDictionaryCommand(*mainWindowOwner());
     }
     return true;
