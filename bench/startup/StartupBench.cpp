@@ -3,8 +3,10 @@
 // for typing (run it with QT_QPA_PLATFORM=xcb on an X display for the window system's share): the
 // first start (no settings, no symbol file yet) and every later one, with the splash window and
 // without it, in this process; and a whole start of a fresh process to idle, beside the same for
-// a program of nothing but a main window with a menu bar, as its limit. The tip of the day, the
-// start-up dialog and the file-type question are switched off, since they wait for the user.
+// a program of nothing but a main window with a menu bar, as its limit, and for the program's
+// windows made by Qt alone (startup_skeleton), which tells the program's own share. The tip of
+// the day, the start-up dialog and the file-type question are switched off, since they wait for
+// the user.
 #include "document/AppState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -154,6 +156,14 @@ void BM_StartMinimalMainWindow(benchmark::State &state)
 }
 BENCHMARK(BM_StartMinimalMainWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// The windows of the program's start made by Qt alone, the same way: what the windows cost
+// without the program's own work.
+void BM_StartSkeletonWindows(benchmark::State &state)
+{
+    timeStarts(state, QCoreApplication::applicationDirPath() + QStringLiteral("/startup_skeleton"), {});
+}
+BENCHMARK(BM_StartSkeletonWindows)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
 // The benchmark's settings and program folder in folder, as its own process and the processes
 // it starts use them.
 void useFolder(const QString &folder)
@@ -205,7 +215,9 @@ int main(int argc, char **argv)
     FileDialog::setTestMode(true);
     storeStartChoices(); // for the started processes too
 
-    const int status = runBenchmarksWithBounds(argc, argv, {{"BM_StartEmptyProgram", "BM_StartMinimalMainWindow", 1.3}});
+    const int status = runBenchmarksWithBounds(argc, argv,
+                                               {{"BM_StartEmptyProgram", "BM_StartMinimalMainWindow", 1.3},
+                                                {"BM_StartEmptyProgram", "BM_StartSkeletonWindows", 1.3}});
     DiscardMainWindow();
     return status;
 }
