@@ -2,13 +2,12 @@
 // The least a Qt Widgets program does to start: one main window with a menu bar, shown and
 // painted. The start-up benchmark starts it as the limit of the program's own start; once idle
 // it prints the monotonic clock in nanoseconds and ends.
+#include "IdleReport.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QWindow>
-
-#include <cstdio>
-#include <ctime>
 
 int main(int argc, char **argv)
 {
@@ -19,11 +18,6 @@ int main(int argc, char **argv)
     window.menuBar()->addMenu(QStringLiteral("&Help"));
     window.resize(618, 472);
     window.show();
-    while (!window.windowHandle()->isExposed())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QApplication::processEvents();
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("idle %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    reportIdleOnceShown(*window.windowHandle());
     return 0;
 }

@@ -6,6 +6,8 @@
 // The start-up benchmark starts it beside the program and the minimal main window, so that the
 // program's share of its start-up can be told from the share of the windows themselves; once
 // idle it prints the monotonic clock in nanoseconds and ends.
+#include "IdleReport.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -25,8 +27,6 @@
 #include <QToolBar>
 #include <QWindow>
 
-#include <cstdio>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -117,12 +117,6 @@ int main(int argc, char **argv)
     window.showMaximized();
     splash->finish(&window);
     splash.reset();
-    while (!window.windowHandle()->isExposed())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QApplication::processEvents();
-
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("idle %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    reportIdleOnceShown(*window.windowHandle());
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "desktop/ui/AppIcons.h"
 
 #include "BoundReporter.h"
+#include "IdleReport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,20 +31,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <ctime>
-
 namespace {
 
 // The benchmark's own folder: its settings and program folder, shared with the processes it starts.
 QString g_folder;
-
-qint64 monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 // When main() began, before the application object and the window system existed.
 QElapsedTimer g_sinceMain;
@@ -189,11 +180,7 @@ int runStartChild(int argc, char **argv, const QString &folder)
     frmMain *main = MainWindow();
     if (!main || !main->windowHandle())
         return 1;
-    while (!main->windowHandle()->isExposed())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QApplication::processEvents();
-    std::printf("idle %lld\n", static_cast<long long>(monotonicNanoseconds()));
-    std::fflush(stdout);
+    reportIdleOnceShown(*main->windowHandle());
     DiscardMainWindow();
     return 0;
 }
