@@ -19,6 +19,7 @@
 #include "platform/ui/Twips.h"
 #include "shell/ui/frmMain.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QMdiArea>
 #include <QLabel>
@@ -289,6 +290,41 @@ private Q_SLOTS:
         QVERIFY(!Settings::Left.isStored());
         QCOMPARE(Settings::DefaultDir.text(), QStringLiteral("lists"));
         QVERIFY(Settings::DWindowState.isStored()); // the dictionary window was closed first
+    }
+
+    // The main window shows holding its new dictionary, so the frame is painted once; with the
+    // start-up dialog to ask, it shows empty behind the dialog.
+    void theFrameShowsWithItsNewDictionary_data()
+    {
+        QTest::addColumn<bool>("startDialog");
+        QTest::addColumn<int>("shownWith");
+        QTest::newRow("no start-up dialog") << false << 1;
+        QTest::newRow("start-up dialog") << true << 0;
+    }
+
+    void theFrameShowsWithItsNewDictionary()
+    {
+        QFETCH(bool, startDialog);
+        QFETCH(int, shownWith);
+        Settings::ShowSF.write(startDialog ? QStringLiteral("1") : QStringLiteral("0"));
+        struct FirstShow : QObject {
+            int dictionaries = -1;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show && dictionaries < 0)
+                    if (auto *main = qobject_cast<frmMain *>(watched))
+                        dictionaries = int(main->dictionaries().size());
+                return false;
+            }
+        } firstShow;
+        qApp->installEventFilter(&firstShow);
+        if (startDialog)
+            Dialogs::whenModal(QStringLiteral("frmSelectFile"),
+                               [](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); });
+        frmMain *main = Program::start();
+        qApp->removeEventFilter(&firstShow);
+        QVERIFY(main);
+        QCOMPARE(firstShow.dictionaries, shownWith);
     }
 
     void exitInNormalStateWritesTheGeometry()
