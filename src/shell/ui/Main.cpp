@@ -124,10 +124,10 @@ bool &splashShown()
 
 // Loads the interface texts, the settings, the symbols and the recent files, and shows the main
 // window behind the splash. Any failure throws and leads to the repair offer. Returns the
-// start-up dialog, loaded but not shown. With newDictionary, and no start-up dialog to ask, the
-// main window comes up holding a new dictionary (made before it shows, so that the window is
-// painted once); newDictionary tells whether it was made.
-std::unique_ptr<frmSelectFile> startWindows(bool &newDictionary)
+// start-up dialog, loaded but not shown. Started without a file and with no start-up dialog to
+// ask, the main window comes up holding a new dictionary, made before it shows so that the
+// window is painted once.
+std::unique_ptr<frmSelectFile> startWindows(bool withoutFile)
 {
     AppState &app = App();
     // Painted before the slow steps; closed once the main window is up.
@@ -200,8 +200,7 @@ std::unique_ptr<frmSelectFile> startWindows(bool &newDictionary)
     main->EnableDocumentCommands(false);
     auto startDialog = std::make_unique<frmSelectFile>(RecentFiles().shown(), main);
 
-    newDictionary = newDictionary && !app.showStartDialog;
-    if (newDictionary) {
+    if (withoutFile && !app.showStartDialog) {
         // Laid out at its size first: the new window is placed within the workspace.
         main->layout()->activate();
         NewDictionaryCommand(*main);
@@ -257,10 +256,9 @@ bool Main(const QStringList &arguments)
     LoadStartupTexts();
 
     const QString commandLine = arguments.join(QLatin1Char(' '));
-    bool newDictionary = commandLine.isEmpty();
     std::unique_ptr<frmSelectFile> startDialog;
     try {
-        startDialog = startWindows(newDictionary);
+        startDialog = startWindows(commandLine.isEmpty());
     } catch (const StartupFailure &) { // a setting that is not the number it has to be
         return repairOrGoOn();
     }
@@ -274,8 +272,6 @@ bool Main(const QStringList &arguments)
         startDialog->exec();
         if (app.mode == AppMode::StartDialog)
             app.mode = AppMode::Idle;
-    } else if (!newDictionary) {
-        NewDictionaryCommand(*mainWindowOwner());
     }
     return true;
 }
